@@ -1,0 +1,22 @@
+#include "Modulzustand.h"
+
+#include <algorithm>
+
+bool g_bKapitalAktiv = false;
+bool g_bZinssatzAktiv = false;
+bool g_bLaufzeitAktiv = false;
+bool g_bZinsJahreAktiv = false;
+
+double g_Startkapital = 0.0;
+double g_JahresZinsen[kMaxJahre] = {};
+bool g_bJahreFehler = false;
+
+void ModulzustandNeu() {
+    g_bKapitalAktiv = false;
+    g_bZinssatzAktiv = false;
+    g_bLaufzeitAktiv = false;
+    g_bZinsJahreAktiv = false;
+    g_Startkapital = 0.0;
+    std::fill_n(g_JahresZinsen, kMaxJahre, 0.0);
+    g_bJahreFehler = false;
+}
