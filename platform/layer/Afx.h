@@ -1,0 +1,11 @@
+// The platform layer in one include: application, windows, dialogs, drawing, menus.
+#pragma once
+
+#include "CString.h"
+#include "DC.h"
+#include "Dialog.h"
+#include "Menu.h"
+#include "MessageMap.h"
+#include "WinApp.h"
+#include "Wnd.h"
+#include "wintypes.h"

@@ -1,0 +1,36 @@
+#include "Ferolant.h"
+
+#include <memory>
+
+#include "FerolantDlg.h"
+
+BEGIN_MESSAGE_MAP(CFerolantApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CFerolantApp::CFerolantApp() {
+    // Restart after a crash or an update, but no recovery and no autosave: nothing is stored.
+    m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+}
+
+CFerolantApp theApp;
+
+BOOL CFerolantApp::InitInstance() {
+    INITCOMMONCONTROLSEX initCtrls;
+    initCtrls.dwSize = sizeof(initCtrls);
+    initCtrls.dwICC = ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&initCtrls);
+
+    CWinApp::InitInstance();
+
+    auto pShellManager = std::make_unique<CShellManager>();
+
+    SetRegistryKey("Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
+
+    CFerolantDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();  // however the dialog ended, the program ends
+
+    pShellManager.reset();  // before the dialog object goes
+    return FALSE;
+}
