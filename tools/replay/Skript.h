@@ -1,0 +1,53 @@
+// Replay scripts: UTF-8, one action a line.
+//
+//   focus NAME        the keyboard focus into field NAME
+//   type NAME TEXT    focus NAME, then replace its text by typing TEXT (everything after the
+//                     one blank that follows NAME; may be empty or begin with blanks)
+//   key LABEL         click a keypad key: 0 to 9, ",", C, "C ALL", =
+//   check             click the check box "Berechnung mit"
+//   show              print what the dialog shows
+//
+// Blank lines and lines beginning with "#" are skipped; a "\r" ending a line is dropped.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "Spielziel.h"
+
+namespace replay {
+
+struct Aktion {
+    enum class Art { Fokus, Tippe, Klicke, Haken, Zeige };
+    Art art = Art::Zeige;
+    Feld feld = Feld::Grundkapital;  // Fokus, Tippe
+    Taste taste = Taste::Gleich;     // Klicke
+    CString text;                    // Tippe: the characters typed, in Windows-1252
+    std::string zeile;               // the line as written (UTF-8), for "refused: LINE"
+    int nummer = 0;                  // line number, from 1
+};
+
+struct Skriptfehler {
+    int zeile = 0;  // line number, from 1
+    std::string grund;
+};
+
+// The actions up to the first line that cannot be read, and what was wrong with that line.
+struct Skript {
+    std::vector<Aktion> aktionen;
+    std::optional<Skriptfehler> fehler;
+};
+
+Skript LiesSkript(std::istream& ein);
+
+// One line; nullopt for a skipped line. Throws nothing: a bad line comes back in fehler.
+std::optional<Aktion> LiesZeile(std::string zeile, int nummer, std::optional<Skriptfehler>& fehler);
+
+// The characters an edit control takes when the user types the UTF-8 text: a character
+// outside Windows-1252 becomes "?", control characters are not inserted at all.
+CString Getippt(std::string_view utf8);
+
+}  // namespace replay

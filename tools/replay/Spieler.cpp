@@ -1,0 +1,27 @@
+#include "Spieler.h"
+
+namespace replay {
+
+void Spiele(const std::vector<Aktion>& aktionen, Spielziel& ziel, Ausgabe& ausgabe) {
+    for (const Aktion& a : aktionen) {
+        switch (a.art) {
+            case Aktion::Art::Fokus:
+                if (!ziel.Fokus(a.feld)) ausgabe.Abgelehnt(a.zeile);
+                break;
+            case Aktion::Art::Tippe:
+                if (!ziel.Tippe(a.feld, a.text)) ausgabe.Abgelehnt(a.zeile);
+                break;
+            case Aktion::Art::Klicke:
+                ziel.Klicke(a.taste);
+                break;
+            case Aktion::Art::Haken:
+                ziel.Haken();
+                break;
+            case Aktion::Art::Zeige:
+                ausgabe.Zeige(ziel.Zeige());
+                break;
+        }
+    }
+}
+
+}  // namespace replay
