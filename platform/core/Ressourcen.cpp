@@ -95,8 +95,8 @@ std::uint32_t Dwort(std::span<const unsigned char> d, std::size_t at) {
 }
 
 bool IstPng(std::span<const unsigned char> daten) {
-    static constexpr std::array<unsigned char, 8> kSignatur = {0x89, 'P', 'N', 'G',
-                                                              '\r', '\n', 0x1A, '\n'};
+    static constexpr std::array<unsigned char, 8> kSignatur = {0x89, 'P',  'N',  'G',
+                                                               '\r', '\n', 0x1A, '\n'};
     return daten.size() >= kSignatur.size() &&
            std::equal(kSignatur.begin(), kSignatur.end(), daten.begin());
 }
@@ -165,8 +165,8 @@ CString Utf16ZuCString(std::u16string_view text) {
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t zeichen = text[i];
-        if (zeichen >= 0xD800 && zeichen <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (zeichen >= 0xD800 && zeichen <= 0xDBFF && i + 1 < text.size() &&
+            text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             zeichen = 0x10000 + ((zeichen - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
             ++i;
         }
@@ -351,8 +351,8 @@ std::optional<Symbolgruppe> Ressourcen::Symbole(std::uint16_t id) const {
         bild.symbolId = leser.Wort();
         if (!leser.Ok()) return std::nullopt;
         // The image lives in the RT_ICON of the group's language, or any language if none.
-        const auto* daten = Finde(RessourcenId::Zahl(RT_ICON_NR),
-                                  RessourcenId::Zahl(bild.symbolId), eintrag->sprache);
+        const auto* daten = Finde(RessourcenId::Zahl(RT_ICON_NR), RessourcenId::Zahl(bild.symbolId),
+                                  eintrag->sprache);
         if (!daten) daten = Finde(RT_ICON_NR, bild.symbolId);
         if (daten) {
             bild.daten = daten->daten;
@@ -385,7 +385,8 @@ std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten) {
     std::size_t paletteAnzahl = 0;
     if (bits <= 8) {
         const std::size_t maximal = std::size_t{1} << bits;
-        paletteAnzahl = farbenBenutzt == 0 ? maximal : std::min<std::size_t>(farbenBenutzt, maximal);
+        paletteAnzahl =
+            farbenBenutzt == 0 ? maximal : std::min<std::size_t>(farbenBenutzt, maximal);
     }
     const std::size_t paletteStart = kopfGroesse;
     const std::size_t bildStart = paletteStart + paletteAnzahl * 4;
@@ -484,7 +485,8 @@ std::optional<Versionsinfo> LiesVersionsinfo(std::span<const unsigned char> date
         } else if (block.schluessel == u"VarFileInfo") {
             for (const auto& var : LiesKinder(block.wertUndKinder)) {
                 if (var.schluessel != u"Translation") continue;
-                const std::size_t bytes = std::min<std::size_t>(var.wertLaenge, var.wertUndKinder.size());
+                const std::size_t bytes =
+                    std::min<std::size_t>(var.wertLaenge, var.wertUndKinder.size());
                 for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
                     info.uebersetzungen.push_back(Dwort(var.wertUndKinder, i));
                 }

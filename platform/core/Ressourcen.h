@@ -64,8 +64,9 @@ struct DialogElement {
     std::int16_t x = 0, y = 0, cx = 0, cy = 0;
     std::int32_t id = 0;  // -1 for the unnamed statics
     RessourcenId klasse;
-    RessourcenId titel;   // text, or a resource number (the icon of an SS_ICON static)
+    RessourcenId titel;  // text, or a resource number (the icon of an SS_ICON static)
     std::vector<unsigned char> erzeugungsDaten;
+    friend bool operator==(const DialogElement&, const DialogElement&) = default;
 };
 
 struct Dialogvorlage {
@@ -84,18 +85,19 @@ struct Dialogvorlage {
     std::uint8_t zeichensatz = 0;
     CString schriftart;
     std::vector<DialogElement> elemente;
+    friend bool operator==(const Dialogvorlage&, const Dialogvorlage&) = default;
 };
 
 // One image of an icon group, as the group's directory describes it, with its RT_ICON data.
 struct Symbolbild {
     std::uint8_t breiteRoh = 0;  // 0 stands for 256
     std::uint8_t hoeheRoh = 0;
-    std::uint8_t farben = 0;     // colour count, 0 for 256 colours and more
+    std::uint8_t farben = 0;  // colour count, 0 for 256 colours and more
     std::uint8_t reserviert = 0;
     std::uint16_t ebenen = 0;
     std::uint16_t bitsProPixel = 0;
-    std::uint32_t groesse = 0;   // bytes of the image as the directory states them
-    std::uint16_t symbolId = 0;  // the RT_ICON resource holding the image
+    std::uint32_t groesse = 0;             // bytes of the image as the directory states them
+    std::uint16_t symbolId = 0;            // the RT_ICON resource holding the image
     std::span<const unsigned char> daten;  // empty when that resource is missing
     bool istPng = false;
 

@@ -86,12 +86,10 @@ bool Motiv(double x, double y, int groesse, Farbe& farbe) {
     struct Balken {
         double links, rechts, oben;
     };
-    const std::array<Balken, 3> balken = klein ? std::array<Balken, 3>{{{0.19, 0.375, 0.56},
-                                                                        {0.44, 0.625, 0.38},
-                                                                        {0.69, 0.875, 0.19}}}
-                                               : std::array<Balken, 3>{{{0.17, 0.35, 0.64},
-                                                                        {0.41, 0.59, 0.50},
-                                                                        {0.65, 0.83, 0.30}}};
+    const std::array<Balken, 3> balken =
+        klein
+            ? std::array<Balken, 3>{{{0.19, 0.375, 0.56}, {0.44, 0.625, 0.38}, {0.69, 0.875, 0.19}}}
+            : std::array<Balken, 3>{{{0.17, 0.35, 0.64}, {0.41, 0.59, 0.50}, {0.65, 0.83, 0.30}}};
     const double unten = raster(klein ? 0.82 : 0.84);
     const double kontur = klein ? 0 : std::max(0.022, pixel);
     for (const auto& b : balken) {
@@ -137,10 +135,10 @@ Bild Zeichne(int groesse) {
                     ++treffer;
                 }
             }
-            std::uint8_t* p = &bild.rgba[(static_cast<std::size_t>(py) *
-                                              static_cast<std::size_t>(groesse) +
-                                          static_cast<std::size_t>(px)) *
-                                         4];
+            std::uint8_t* p =
+                &bild.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(groesse) +
+                            static_cast<std::size_t>(px)) *
+                           4];
             if (treffer == 0) continue;
             p[0] = static_cast<std::uint8_t>(std::lround(r / treffer));
             p[1] = static_cast<std::uint8_t>(std::lround(g / treffer));
@@ -156,10 +154,22 @@ Bild Zeichne(int groesse) {
 
 // The fixed palette of the 16-colour images: black and white, then shades of the artwork.
 constexpr std::array<Farbe, 16> kPalette16 = {{
-    {0, 0, 0},       {255, 255, 255}, {0, 164, 211},  {38, 190, 232},
-    {0, 96, 140},    {0, 130, 176},   {120, 210, 240}, {0, 50, 80},
-    {40, 222, 64},   {0, 112, 36},    {140, 240, 150}, {20, 170, 60},
-    {128, 128, 128}, {192, 192, 192}, {64, 64, 64},    {20, 140, 120},
+    {0, 0, 0},
+    {255, 255, 255},
+    {0, 164, 211},
+    {38, 190, 232},
+    {0, 96, 140},
+    {0, 130, 176},
+    {120, 210, 240},
+    {0, 50, 80},
+    {40, 222, 64},
+    {0, 112, 36},
+    {140, 240, 150},
+    {20, 170, 60},
+    {128, 128, 128},
+    {192, 192, 192},
+    {64, 64, 64},
+    {20, 140, 120},
 }};
 
 int Abstand(Farbe a, Farbe b) {
@@ -349,8 +359,8 @@ std::vector<std::uint8_t> Dib(const Bild& bild, int bits, const std::vector<Farb
             } else if (bits == 8) {
                 daten[x] = indizes[zeile * n + x];
             } else {
-                daten[x / 2] |= static_cast<std::uint8_t>(indizes[zeile * n + x]
-                                                          << (x % 2 == 0 ? 4 : 0));
+                daten[x / 2] |=
+                    static_cast<std::uint8_t>(indizes[zeile * n + x] << (x % 2 == 0 ? 4 : 0));
             }
         }
         out.insert(out.end(), daten.begin(), daten.end());
@@ -424,9 +434,9 @@ int main(int argc, char** argv) {
                 if (bits == 4) palette = palette16;
                 if (bits == 8) palette = Palette256(bild);
                 if (bits <= 8) reduziert = Reduziere(bild, palette, indizes);
-                bilder.push_back({groesse, bits,
-                                  groesse == 256 ? Png(reduziert)
-                                                 : Dib(reduziert, bits, palette, indizes)});
+                bilder.push_back(
+                    {groesse, bits,
+                     groesse == 256 ? Png(reduziert) : Dib(reduziert, bits, palette, indizes)});
             }
         }
         Speichere(ziel / "ferolant.ico", Ico(bilder));
