@@ -133,8 +133,8 @@ CString Betrag(double value) {
 
     // 17 significant digits, correctly rounded: d.dddddddddddddddde±x.
     char puffer[40];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, value,
-                                              std::chars_format::scientific, 16);
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, value, std::chars_format::scientific, 16);
     (void)fehler;  // 40 characters always suffice
     const char* p = puffer;
     const bool negativ = *p == '-';

@@ -16,8 +16,7 @@ struct Betragsfall {
 class BetragFall : public ::testing::TestWithParam<Betragsfall> {};
 
 TEST_P(BetragFall, Formatiert) {
-    EXPECT_EQ(Betrag(GetParam().wert).ToUtf8(), GetParam().text)
-        << "value " << GetParam().wert;
+    EXPECT_EQ(Betrag(GetParam().wert).ToUtf8(), GetParam().text) << "value " << GetParam().wert;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.99499999999999999556, whose 17 digits end in 0.99500000000000000
         Betragsfall{0.995, "1.00 €"}, Betragsfall{1.115, "1.12 €"}, Betragsfall{0.005, "0.01 €"},
         Betragsfall{0.095, "0.10 €"}, Betragsfall{0.09499999999999997, "0.09 €"},
-        Betragsfall{2.675, "2.67 €"}, Betragsfall{1.005, "1.00 €"},
-        Betragsfall{9.995, "9.99 €"}, Betragsfall{0.015, "0.01 €"},
+        Betragsfall{2.675, "2.67 €"}, Betragsfall{1.005, "1.00 €"}, Betragsfall{9.995, "9.99 €"},
+        Betragsfall{0.015, "0.01 €"},
         // carries through every kept place
         Betragsfall{9.996, "10.00 €"}, Betragsfall{99.995, "100.00 €"},
         Betragsfall{999.995, "1000.00 €"}, Betragsfall{-999.995, "-1000.00 €"},
@@ -51,8 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         Betragsfall{-std::numeric_limits<double>::infinity(), "Überlauf"},
         Betragsfall{std::nan(""), "Überlauf"}));
 
-TEST(Betrag, EuroZeichenIstByte80) {
-    EXPECT_EQ(Betrag(1.5).Bytes(), std::string("1.50 \x80"));
-}
+TEST(Betrag, EuroZeichenIstByte80) { EXPECT_EQ(Betrag(1.5).Bytes(), std::string("1.50 \x80")); }
 
 }  // namespace

@@ -21,14 +21,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Utf8Nach1252,
     ::testing::Values(Umwandlung{"", ""}, Umwandlung{"Zinsen 12,5", "Zinsen 12,5"},
                       Umwandlung{"€", "\x80"}, Umwandlung{"ö", "\xF6"},
-                      Umwandlung{"Überlauf", "\xDC" "berlauf"},
+                      Umwandlung{"Überlauf",
+                                 "\xDC"
+                                 "berlauf"},
                       Umwandlung{"ß‰ŸÿÄ", "\xDF\x89\x9F\xFF\xC4"},
                       // outside the code page: one "?" per character, whatever its length
                       Umwandlung{"a中b😀c", "a?b?c"}, Umwandlung{"\u0080\u0101", "??"},
                       // invalid UTF-8: every byte that starts no valid sequence is a "?"
                       Umwandlung{"\xFF", "?"}, Umwandlung{"\xE2\x82", "??"},
                       Umwandlung{"x\xC0\xAFy", "x??y"}, Umwandlung{"\xED\xA0\x80", "???"},
-                      Umwandlung{"\x80" "5", "?5"}));
+                      Umwandlung{"\x80"
+                                 "5",
+                                 "?5"}));
 
 TEST(CString, JedesByteUeberstehtDenWegUeberUtf8) {
     std::string alle;

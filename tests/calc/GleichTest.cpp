@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "10", "4"},
         Gleichfall{"1000", "5", "2,5", "", Z, 0, "1157.63 €", "157.63 €", "1000", "5", "2.5",
                    "2.5"},
-        Gleichfall{"1000", "5", "3", "2,5", Z, 0, "1157.63 €", "157.63 €", "1000", "5", "3",
-                   "2.5"},
+        Gleichfall{"1000", "5", "3", "2,5", Z, 0, "1157.63 €", "157.63 €", "1000", "5", "3", "2.5"},
         Gleichfall{"1000", "5", "3", "0", Z, 0, "1157.63 €", "157.63 €", "1000", "5", "3", "3"},
         Gleichfall{"1000", "5", "2", "3", Z, 2, "1102.50 €", "Eingabe-Fehler", "1000", "5", "2",
                    "3"},
@@ -94,16 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         Gleichfall{"", "", "", "", Z, 0, nullptr, nullptr, "", "", "", ""},
         Gleichfall{"", "", "", "", E, 0, nullptr, nullptr, "", "", "", ""},
         Gleichfall{"1000", "5", "0", "1", Z, 2, nullptr, "Eingabe-Fehler", "1000", "5", "0", "1"},
-        Gleichfall{"1000", "5", "-3", "", Z, 2, nullptr, "Eingabe-Fehler", "1000", "5", "-3",
-                   "-3"},
+        Gleichfall{"1000", "5", "-3", "", Z, 2, nullptr, "Eingabe-Fehler", "1000", "5", "-3", "-3"},
         Gleichfall{"1,9", "5", "1", "", E, 0, "1.99 €", "0.09 €", "1.9", "5", "1", "1"},
         Gleichfall{"2,5", "5", "1", "", Z, 0, "2.63 €", "0.13 €", "2.5", "5", "1", "1"},
-        Gleichfall{"1.000,50", "5", "1", "", Z, 0, "1.05 €", "0.05 €", "1.000.50", "5", "1",
-                   "1"},
+        Gleichfall{"1.000,50", "5", "1", "", Z, 0, "1.05 €", "0.05 €", "1.000.50", "5", "1", "1"},
         Gleichfall{"1000", "5", "100", "100", Z, 0, "131501.26 €", "130501.26 €", "1000", "5",
                    "100", "100"},
-        Gleichfall{"1000", "5", "100", "", E, 0, "6000.00 €", "50.00 €", "1000", "5", "100",
-                   "100"},
+        Gleichfall{"1000", "5", "100", "", E, 0, "6000.00 €", "50.00 €", "1000", "5", "100", "100"},
         Gleichfall{"1000", "-5", "2", "", Z, 0, "902.50 €", "-97.50 €", "1000", "-5", "2", "2"},
         Gleichfall{"1000", "", "2", "", Z, 0, "1000.00 €", "0.00 €", "1000", "", "2", "2"},
         // 100 is the last accepted term; after message 1 the query is not defaulted
@@ -115,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         Gleichfall{"1000", "5", "2", "00", Z, 0, "1102.50 €", "102.50 €", "1000", "5", "2", "00"},
         Gleichfall{"1000", "5", "2", " 0", Z, 0, "1102.50 €", "102.50 €", "1000", "5", "2", " 0"},
         // a capital beyond the range of a double has no amount
-        Gleichfall{"1e300", "1e10", "100", "", Z, 0, "Überlauf", "Überlauf", "1e300", "1e10",
-                   "100", "100"},
-        Gleichfall{"1e300", "1e10", "100", "", E, 0, "Überlauf", kUeberlaufZinsen.c_str(),
-                   "1e300", "1e10", "100", "100"},
-        Gleichfall{"1e300", "1e10", "100", "1", Z, 0, "Überlauf", kUeberlaufZinsen.c_str(),
-                   "1e300", "1e10", "100", "1"}));
+        Gleichfall{"1e300", "1e10", "100", "", Z, 0, "Überlauf", "Überlauf", "1e300", "1e10", "100",
+                   "100"},
+        Gleichfall{"1e300", "1e10", "100", "", E, 0, "Überlauf", kUeberlaufZinsen.c_str(), "1e300",
+                   "1e10", "100", "100"},
+        Gleichfall{"1e300", "1e10", "100", "1", Z, 0, "Überlauf", kUeberlaufZinsen.c_str(), "1e300",
+                   "1e10", "100", "1"}));
 
 class Gleich_ : public Rechnertest {
 protected:

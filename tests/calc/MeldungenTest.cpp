@@ -49,7 +49,9 @@ TEST(Meldungen, EinByteJeZeichen) {
     EXPECT_EQ(anfang, jahre.size());
     EXPECT_NE(meldung::LaufzeitZuHoch().text.Bytes().find('\xF6'), std::string::npos);
     EXPECT_EQ(feldtext::EingabeFehler().Bytes(), "Eingabe-Fehler");
-    EXPECT_EQ(feldtext::Ueberlauf().Bytes(), "\xDC" "berlauf");
+    EXPECT_EQ(feldtext::Ueberlauf().Bytes(),
+              "\xDC"
+              "berlauf");
 }
 
 }  // namespace

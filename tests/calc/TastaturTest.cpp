@@ -12,7 +12,7 @@ struct Tastenfall {
     const char* name;
     Aktiv aktiv;
     std::array<const char*, 4> vorher;  // principal, rate, term, query years
-    const char* tasten;                  // '0'-'9', ',', 'C' for "C", 'A' for "C ALL"
+    const char* tasten;                 // '0'-'9', ',', 'C' for "C", 'A' for "C ALL"
     std::array<const char*, 4> nachher;
     const char* boxen;  // 'H' term too high, 'K' whole years only
 };
@@ -29,11 +29,20 @@ protected:
 TEST_P(TastenFall, BearbeitetDieFelder) {
     const Tastenfall& f = GetParam();
     switch (f.aktiv) {
-        case Aktiv::Keins: break;
-        case Aktiv::Kapital: AktiviereGrundkapital(); break;
-        case Aktiv::Zinssatz: AktiviereZinssatz(); break;
-        case Aktiv::Laufzeit: AktiviereLaufzeit(); break;
-        case Aktiv::Jahre: AktiviereZinsJahre(); break;
+        case Aktiv::Keins:
+            break;
+        case Aktiv::Kapital:
+            AktiviereGrundkapital();
+            break;
+        case Aktiv::Zinssatz:
+            AktiviereZinssatz();
+            break;
+        case Aktiv::Laufzeit:
+            AktiviereLaufzeit();
+            break;
+        case Aktiv::Jahre:
+            AktiviereZinsJahre();
+            break;
     }
     for (std::size_t i = 0; i < 4; ++i) *Felder()[i] = f.vorher[i];
     form.m_Ergebnis = "E";
@@ -75,48 +84,89 @@ using A = Aktiv;
 INSTANTIATE_TEST_SUITE_P(
     Tastenfolgen, TastenFall,
     ::testing::Values(
-        Tastenfall{"NichtsAktivNichtsGeht", A::Keins, {"", "", "", ""}, "5,C", {"", "", "", ""},
+        Tastenfall{
+            "NichtsAktivNichtsGeht", A::Keins, {"", "", "", ""}, "5,C", {"", "", "", ""}, ""},
+        Tastenfall{
+            "KapitalMitKomma", A::Kapital, {"", "", "", ""}, "1000,5,", {"1000,5", "", "", ""}, ""},
+        Tastenfall{"ZweitesKommaImZinssatz",
+                   A::Zinssatz,
+                   {"", "3,", "", ""},
+                   ",5,",
+                   {"", "3,5", "", ""},
                    ""},
-        Tastenfall{"KapitalMitKomma", A::Kapital, {"", "", "", ""}, "1000,5,",
-                   {"1000,5", "", "", ""}, ""},
-        Tastenfall{"ZweitesKommaImZinssatz", A::Zinssatz, {"", "3,", "", ""}, ",5,",
-                   {"", "3,5", "", ""}, ""},
-        Tastenfall{"KommaHinterPunkt", A::Zinssatz, {"", "4.5", "", ""}, ",",
-                   {"", "4.5,", "", ""}, ""},
-        Tastenfall{"KeineZweiteFuehrendeNull", A::Kapital, {"0", "", "", ""}, "0",
-                   {"0", "", "", ""}, ""},
-        Tastenfall{"NullDannFuenf", A::Kapital, {"0", "", "", ""}, "05", {"05", "", "", ""},
+        Tastenfall{
+            "KommaHinterPunkt", A::Zinssatz, {"", "4.5", "", ""}, ",", {"", "4.5,", "", ""}, ""},
+        Tastenfall{
+            "KeineZweiteFuehrendeNull", A::Kapital, {"0", "", "", ""}, "0", {"0", "", "", ""}, ""},
+        Tastenfall{"NullDannFuenf", A::Kapital, {"0", "", "", ""}, "05", {"05", "", "", ""}, ""},
+        Tastenfall{"NullLeertAndereNullFelder",
+                   A::Kapital,
+                   {"12", "0", "0", "0"},
+                   "0",
+                   {"120", "", "", ""},
                    ""},
-        Tastenfall{"NullLeertAndereNullFelder", A::Kapital, {"12", "0", "0", "0"}, "0",
-                   {"120", "", "", ""}, ""},
-        Tastenfall{"NullOhneAktivesFeld", A::Keins, {"", "", "0", ""}, "0", {"", "", "", ""},
+        Tastenfall{"NullOhneAktivesFeld", A::Keins, {"", "", "0", ""}, "0", {"", "", "", ""}, ""},
+        Tastenfall{"NurDieEinzelneNull",
+                   A::Jahre,
+                   {"00", "0,5", " 0", ""},
+                   "0",
+                   {"00", "0,5", " 0", "0"},
                    ""},
-        Tastenfall{"NurDieEinzelneNull", A::Jahre, {"00", "0,5", " 0", ""}, "0",
-                   {"00", "0,5", " 0", "0"}, ""},
-        Tastenfall{"AndereZiffernLassenNullen", A::Zinssatz, {"0", "", "", ""}, "7",
-                   {"0", "7", "", ""}, ""},
-        Tastenfall{"LaufzeitWirdZuHoch", A::Laufzeit, {"", "", "10", ""}, "50",
-                   {"", "", "1050", ""}, "HH"},
-        Tastenfall{"Laufzeit100IstErlaubt", A::Laufzeit, {"", "", "10", ""}, "0",
-                   {"", "", "100", ""}, ""},
-        Tastenfall{"GetippteLaufzeitPruefenAlleFelder", A::Kapital, {"", "", "150", ""}, "12",
-                   {"12", "", "150", ""}, "HH"},
-        Tastenfall{"LaufzeitMitKommaUeber100", A::Keins, {"", "", "100,5", ""}, "3",
-                   {"", "", "100,5", ""}, "H"},
-        Tastenfall{"KommaPrueftLaufzeitNicht", A::Kapital, {"", "", "150", ""}, ",",
-                   {",", "", "150", ""}, ""},
-        Tastenfall{"KommaInLaufzeit", A::Laufzeit, {"", "", "15", ""}, ",", {"", "", "15", ""},
+        Tastenfall{"AndereZiffernLassenNullen",
+                   A::Zinssatz,
+                   {"0", "", "", ""},
+                   "7",
+                   {"0", "7", "", ""},
+                   ""},
+        Tastenfall{"LaufzeitWirdZuHoch",
+                   A::Laufzeit,
+                   {"", "", "10", ""},
+                   "50",
+                   {"", "", "1050", ""},
+                   "HH"},
+        Tastenfall{
+            "Laufzeit100IstErlaubt", A::Laufzeit, {"", "", "10", ""}, "0", {"", "", "100", ""}, ""},
+        Tastenfall{"GetippteLaufzeitPruefenAlleFelder",
+                   A::Kapital,
+                   {"", "", "150", ""},
+                   "12",
+                   {"12", "", "150", ""},
+                   "HH"},
+        Tastenfall{"LaufzeitMitKommaUeber100",
+                   A::Keins,
+                   {"", "", "100,5", ""},
+                   "3",
+                   {"", "", "100,5", ""},
+                   "H"},
+        Tastenfall{"KommaPrueftLaufzeitNicht",
+                   A::Kapital,
+                   {"", "", "150", ""},
+                   ",",
+                   {",", "", "150", ""},
+                   ""},
+        Tastenfall{
+            "KommaInLaufzeit", A::Laufzeit, {"", "", "15", ""}, ",", {"", "", "15", ""}, "K"},
+        Tastenfall{"GetippteKommasInLaufzeit",
+                   A::Laufzeit,
+                   {"", "", "1,5,", ""},
+                   ",",
+                   {"", "", "15", ""},
                    "K"},
-        Tastenfall{"GetippteKommasInLaufzeit", A::Laufzeit, {"", "", "1,5,", ""}, ",",
-                   {"", "", "15", ""}, "K"},
-        Tastenfall{"KommaInLeerenJahren", A::Jahre, {"", "", "", ""}, ",", {"", "", "", ""},
-                   "K"},
-        Tastenfall{"KommaInJahren", A::Jahre, {"1,2", "", "", "3,"}, ",", {"1,2", "", "", "3"},
-                   "K"},
-        Tastenfall{"CLeertNurDasAktiveFeld", A::Zinssatz, {"1", "2", "3", "4"}, "C",
-                   {"1", "", "3", "4"}, ""},
-        Tastenfall{"CAllLeertAllesAktivBleibt", A::Jahre, {"1", "2", "3", "4"}, "A7",
-                   {"", "", "", "7"}, ""}),
+        Tastenfall{"KommaInLeerenJahren", A::Jahre, {"", "", "", ""}, ",", {"", "", "", ""}, "K"},
+        Tastenfall{
+            "KommaInJahren", A::Jahre, {"1,2", "", "", "3,"}, ",", {"1,2", "", "", "3"}, "K"},
+        Tastenfall{"CLeertNurDasAktiveFeld",
+                   A::Zinssatz,
+                   {"1", "2", "3", "4"},
+                   "C",
+                   {"1", "", "3", "4"},
+                   ""},
+        Tastenfall{"CAllLeertAllesAktivBleibt",
+                   A::Jahre,
+                   {"1", "2", "3", "4"},
+                   "A7",
+                   {"", "", "", "7"},
+                   ""}),
     [](const ::testing::TestParamInfo<Tastenfall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(Rechnertest, FokusMachtGenauEinFeldAktiv) {

@@ -25,8 +25,8 @@ double Strtod(std::string text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
-#define EXPECT_BITGLEICH(ist, soll, text)                                                  \
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(ist), std::bit_cast<std::uint64_t>(soll))       \
+#define EXPECT_BITGLEICH(ist, soll, text)                                            \
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ist), std::bit_cast<std::uint64_t>(soll)) \
         << "text \"" << (text) << "\": " << (ist) << " statt " << (soll)
 
 struct Lesefall {
@@ -47,13 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"7 Euro", 7.0}, Lesefall{"1.000.50", 1.0}, Lesefall{"12,5", 12.0},
         Lesefall{" \t\n\v\f\r3", 3.0}, Lesefall{"+4", 4.0}, Lesefall{"-4.25", -4.25},
         Lesefall{".5", 0.5}, Lesefall{"5.", 5.0}, Lesefall{".", 0.0}, Lesefall{"-.", 0.0},
-        Lesefall{"+", 0.0}, Lesefall{"- 5", 0.0}, Lesefall{"--5", 0.0}, Lesefall{"\xA0" "5", 0.0},
+        Lesefall{"+", 0.0}, Lesefall{"- 5", 0.0}, Lesefall{"--5", 0.0},
+        Lesefall{"\xA0"
+                 "5",
+                 0.0},
         Lesefall{"-0", -0.0}, Lesefall{"-0.000e5", -0.0}, Lesefall{"0.1", 0.1},
         // exponents: e, E, d, D, only when a digit follows
         Lesefall{"1e3", 1000.0}, Lesefall{"1E3", 1000.0}, Lesefall{"1d3", 1000.0},
         Lesefall{"2D-2", 0.02}, Lesefall{"1.5e+2x", 150.0}, Lesefall{"1e", 1.0},
-        Lesefall{"1e+", 1.0}, Lesefall{"1d-x", 1.0}, Lesefall{"1e 5", 1.0},
-        Lesefall{".e5", 0.0}, Lesefall{"1e5.5", 1e5},
+        Lesefall{"1e+", 1.0}, Lesefall{"1d-x", 1.0}, Lesefall{"1e 5", 1.0}, Lesefall{".e5", 0.0},
+        Lesefall{"1e5.5", 1e5},
         // no hexadecimal, no words
         Lesefall{"0x1A", 0.0}, Lesefall{"0X1p3", 0.0}, Lesefall{"inf", 0.0},
         Lesefall{"-infinity", 0.0}, Lesefall{"nan", 0.0}, Lesefall{"NAN(1)", 0.0},

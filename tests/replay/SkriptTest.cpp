@@ -47,22 +47,24 @@ constexpr Taste X = Taste::Gleich;
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, GuteZeile,
-    ::testing::Values(
-        Zeilenfall{"focus ZinsenNach", A::Fokus, Feld::ZinsenNach, X, ""},
-        Zeilenfall{"type Zinssatz 3,5", A::Tippe, Feld::Zinssatz, X, "3,5"},
-        Zeilenfall{"type Laufzeit   2 3 ", A::Tippe, Feld::Laufzeit, X, "  2 3 "},
-        Zeilenfall{"type ZinsJahre ", A::Tippe, Feld::ZinsJahre, X, ""},
-        Zeilenfall{"type ZinsJahre", A::Tippe, Feld::ZinsJahre, X, ""},
-        Zeilenfall{"type Ergebnis 5", A::Tippe, Feld::Ergebnis, X, "5"},
-        Zeilenfall{"type Grundkapital 1\t0\x7f" "0\x01€ö中", A::Tippe, G, X, "100\x80\xF6?"},
-        Zeilenfall{"type Grundkapital 5\r", A::Tippe, G, X, "5"},
-        Zeilenfall{"key 0", A::Klicke, G, Taste::Ziffer0, ""},
-        Zeilenfall{"key 9", A::Klicke, G, Taste::Ziffer9, ""},
-        Zeilenfall{"key ,", A::Klicke, G, Taste::Komma, ""},
-        Zeilenfall{"key C", A::Klicke, G, Taste::C, ""},
-        Zeilenfall{"key C ALL\r", A::Klicke, G, Taste::CAll, ""},
-        Zeilenfall{"key =", A::Klicke, G, Taste::Gleich, ""},
-        Zeilenfall{"check", A::Haken, G, X, ""}, Zeilenfall{"show", A::Zeige, G, X, ""}));
+    ::testing::Values(Zeilenfall{"focus ZinsenNach", A::Fokus, Feld::ZinsenNach, X, ""},
+                      Zeilenfall{"type Zinssatz 3,5", A::Tippe, Feld::Zinssatz, X, "3,5"},
+                      Zeilenfall{"type Laufzeit   2 3 ", A::Tippe, Feld::Laufzeit, X, "  2 3 "},
+                      Zeilenfall{"type ZinsJahre ", A::Tippe, Feld::ZinsJahre, X, ""},
+                      Zeilenfall{"type ZinsJahre", A::Tippe, Feld::ZinsJahre, X, ""},
+                      Zeilenfall{"type Ergebnis 5", A::Tippe, Feld::Ergebnis, X, "5"},
+                      Zeilenfall{"type Grundkapital 1\t0\x7f"
+                                 "0\x01€ö中",
+                                 A::Tippe, G, X, "100\x80\xF6?"},
+                      Zeilenfall{"type Grundkapital 5\r", A::Tippe, G, X, "5"},
+                      Zeilenfall{"key 0", A::Klicke, G, Taste::Ziffer0, ""},
+                      Zeilenfall{"key 9", A::Klicke, G, Taste::Ziffer9, ""},
+                      Zeilenfall{"key ,", A::Klicke, G, Taste::Komma, ""},
+                      Zeilenfall{"key C", A::Klicke, G, Taste::C, ""},
+                      Zeilenfall{"key C ALL\r", A::Klicke, G, Taste::CAll, ""},
+                      Zeilenfall{"key =", A::Klicke, G, Taste::Gleich, ""},
+                      Zeilenfall{"check", A::Haken, G, X, ""},
+                      Zeilenfall{"show", A::Zeige, G, X, ""}));
 
 TEST(Skript, UebergehtLeereZeilenUndKommentare) {
     for (const char* zeile : {"", "\r", "   \t", "# type nothing", "#"}) {
@@ -83,11 +85,10 @@ TEST_P(SchlechteZeile, IstFehlerMitZeilennummer) {
 
 INSTANTIATE_TEST_SUITE_P(Zeilen, SchlechteZeile,
                          ::testing::Values("focus", "focus ", "focus Nirgends",
-                                           "focus Grundkapital x", "focus grundkapital",
-                                           "type", "type  5", "type Zinsen 5", "key", "key ",
-                                           "key 10", "key c", "key CALL", "key C ALL ",
-                                           "check now", "show ", "Show", " show",
-                                           "press 5", "typeGrundkapital 5"));
+                                           "focus Grundkapital x", "focus grundkapital", "type",
+                                           "type  5", "type Zinsen 5", "key", "key ", "key 10",
+                                           "key c", "key CALL", "key C ALL ", "check now", "show ",
+                                           "Show", " show", "press 5", "typeGrundkapital 5"));
 
 TEST(Skript, HoertBeimErstenFehlerAuf) {
     std::istringstream ein("show\r\n\n# x\nkey 1\nkey 11\nshow\n");

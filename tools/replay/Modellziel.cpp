@@ -86,12 +86,21 @@ Zustand Modellziel::Zeige() {
 
 void Modellziel::EnSetfocus(Feld feld) {
     switch (feld) {
-        case Feld::Grundkapital: AktiviereGrundkapital(); break;
-        case Feld::Zinssatz: AktiviereZinssatz(); break;
-        case Feld::Laufzeit: AktiviereLaufzeit(); break;
-        case Feld::ZinsJahre: AktiviereZinsJahre(); break;
+        case Feld::Grundkapital:
+            AktiviereGrundkapital();
+            break;
+        case Feld::Zinssatz:
+            AktiviereZinssatz();
+            break;
+        case Feld::Laufzeit:
+            AktiviereLaufzeit();
+            break;
+        case Feld::ZinsJahre:
+            AktiviereZinsJahre();
+            break;
         case Feld::Ergebnis:
-        case Feld::ZinsenNach: break;  // the result fields have no focus handler
+        case Feld::ZinsenNach:
+            break;  // the result fields have no focus handler
     }
 }
 
@@ -102,10 +111,18 @@ void Modellziel::EnChange(Feld feld) {
 
 void Modellziel::BnClicked(Taste taste) {
     switch (taste) {
-        case Taste::Komma: OnBnClickedTasteKomma(); break;
-        case Taste::C: OnBnClickedTasteC(); break;
-        case Taste::CAll: OnBnClickedTasteCAll(); break;
-        case Taste::Gleich: OnBnClickedTasteGleich(); break;
+        case Taste::Komma:
+            OnBnClickedTasteKomma();
+            break;
+        case Taste::C:
+            OnBnClickedTasteC();
+            break;
+        case Taste::CAll:
+            OnBnClickedTasteCAll();
+            break;
+        case Taste::Gleich:
+            OnBnClickedTasteGleich();
+            break;
         default:
             OnBnClickedTaste(static_cast<char>('0' + static_cast<int>(taste) -
                                                static_cast<int>(Taste::Ziffer0)));

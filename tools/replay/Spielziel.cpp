@@ -4,8 +4,8 @@ namespace replay {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kFeldnamen = {
-    "Grundkapital", "Zinssatz", "Laufzeit", "Ergebnis", "ZinsJahre", "ZinsenNach"};
+constexpr std::array<std::string_view, 6> kFeldnamen = {"Grundkapital", "Zinssatz",  "Laufzeit",
+                                                        "Ergebnis",     "ZinsJahre", "ZinsenNach"};
 
 constexpr std::array<std::string_view, 14> kBeschriftungen = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", "C", "C ALL", "="};

@@ -23,8 +23,20 @@ bool IstNurLesbar(Feld feld);  // the two result fields
 
 // The keypad's fourteen keys.
 enum class Taste {
-    Ziffer0, Ziffer1, Ziffer2, Ziffer3, Ziffer4, Ziffer5, Ziffer6, Ziffer7, Ziffer8, Ziffer9,
-    Komma, C, CAll, Gleich
+    Ziffer0,
+    Ziffer1,
+    Ziffer2,
+    Ziffer3,
+    Ziffer4,
+    Ziffer5,
+    Ziffer6,
+    Ziffer7,
+    Ziffer8,
+    Ziffer9,
+    Komma,
+    C,
+    CAll,
+    Gleich
 };
 
 // The key's label: "0" to "9", ",", "C", "C ALL", "=".
