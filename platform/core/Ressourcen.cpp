@@ -101,6 +101,12 @@ bool IstPng(std::span<const unsigned char> daten) {
            std::equal(kSignatur.begin(), kSignatur.end(), daten.begin());
 }
 
+// Bit of pixel `spalte` in a mask row starting at `zeile`; 1 is transparent.
+bool MaskenBit(std::span<const unsigned char> daten, std::size_t zeile, std::size_t spalte) {
+    const unsigned byte = daten[zeile + spalte / 8];
+    return ((byte >> (7u - spalte % 8u)) & 1u) != 0;
+}
+
 // One node of a version block: wLength, wValueLength, wType, szKey, padding, value, padding,
 // children. Values are located from the layout, not from wValueLength, whose unit differs
 // between compilers for text values.
@@ -432,7 +438,7 @@ std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten) {
         }
         if (!hatMaske) continue;
         for (std::size_t spalte = 0; spalte < w; ++spalte) {
-            const bool durchsichtig = (daten[maske + spalte / 8] >> (7 - spalte % 8)) & 1u;
+            const bool durchsichtig = MaskenBit(daten, maske, spalte);
             if (durchsichtig && bits != 32) bild.pixel[(zeile * w + spalte) * 4 + 3] = 0;
         }
     }
@@ -441,8 +447,7 @@ std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten) {
         for (std::size_t zeile = 0; zeile < h; ++zeile) {
             const std::size_t maske = maskeStart + (h - 1 - zeile) * zeileUnd;
             for (std::size_t spalte = 0; spalte < w; ++spalte) {
-                const bool durchsichtig =
-                    hatMaske && ((daten[maske + spalte / 8] >> (7 - spalte % 8)) & 1u);
+                const bool durchsichtig = hatMaske && MaskenBit(daten, maske, spalte);
                 bild.pixel[(zeile * w + spalte) * 4 + 3] = durchsichtig ? 0 : 255;
             }
         }
