@@ -83,8 +83,9 @@ void PlusEins(Dezimal& d, std::size_t pos) {
 }
 
 std::string Referenz(double x) {
-    if (!std::isfinite(x)) return "\xDC"
-                                  "berlauf";
+    if (!std::isfinite(x))
+        return "\xDC"
+               "berlauf";
     Dezimal d = Exakt(x);
 
     // 17 significant digits, round half to even on the exact value.

@@ -3,9 +3,10 @@
 // must not is taken out of play.
 #pragma once
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 #include <string_view>
 

@@ -94,13 +94,13 @@ std::string Zeigbar(const CString& text) {
 }
 
 void Zeige(const char* wann, const FerolantFormular& f) {
-    std::fprintf(stderr, "%s: Grundkapital=\"%s\" Zinssatz=\"%s\" Laufzeit=\"%s\" Ergebnis=\"%s\" "
+    std::fprintf(stderr,
+                 "%s: Grundkapital=\"%s\" Zinssatz=\"%s\" Laufzeit=\"%s\" Ergebnis=\"%s\" "
                  "ZinsJahre=\"%s\" ZinsenNach=\"%s\" Zinseszins=%d Aktiv=%d%d%d%d\n",
                  wann, Zeigbar(f.m_Grundkapital).c_str(), Zeigbar(f.m_Zinssatz).c_str(),
                  Zeigbar(f.m_Laufzeit).c_str(), Zeigbar(f.m_Ergebnis).c_str(),
-                 Zeigbar(f.m_ZinsJahre).c_str(), Zeigbar(f.m_ZinsenNach).c_str(),
-                 f.m_bZinseszins, g_bKapitalAktiv, g_bZinssatzAktiv, g_bLaufzeitAktiv,
-                 g_bZinsJahreAktiv);
+                 Zeigbar(f.m_ZinsJahre).c_str(), Zeigbar(f.m_ZinsenNach).c_str(), f.m_bZinseszins,
+                 g_bKapitalAktiv, g_bZinssatzAktiv, g_bLaufzeitAktiv, g_bZinsJahreAktiv);
 }
 
 // "-?[0-9]+\.[0-9]{2} €" with the euro sign as the Windows-1252 byte 0x80.
@@ -341,7 +341,8 @@ private:
         if (t > 0.0 && !(zinseszins && t < n)) {
             Pruefe(IstZahlErgebnis(form_.m_ZinsenNach), "no interest after a computation");
         } else if (t < n) {
-            Pruefe(form_.m_ZinsenNach == feldtext::EingabeFehler(), "years above the term not shown");
+            Pruefe(form_.m_ZinsenNach == feldtext::EingabeFehler(),
+                   "years above the term not shown");
         } else {
             Pruefe(form_.m_ZinsenNach == vorher_.m_ZinsenNach, "ZinsenNach changed without a pass");
         }
