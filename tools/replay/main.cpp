@@ -1,19 +1,34 @@
-// ferolant-replay SCRIPT: plays a user's actions against the calculator and prints what the
-// user sees.
+// ferolant-replay [--window] SCRIPT: plays a user's actions against the calculator and prints
+// what the user sees. Without --window against the model of the dialog's controls; with it
+// against the real program's window.
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string_view>
 
 #include "Ausgabe.h"
+#include "Fensterziel.h"
 #include "Modellziel.h"
 #include "Skript.h"
 #include "Spieler.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: ferolant-replay SCRIPT\n";
+#ifdef _WIN32
+    // The lines end in "\n" alone, as on every other system.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const bool fenster = argc == 3 && std::string_view(argv[1]) == "--window";
+    if (argc != 2 && !fenster) {
+        std::cerr << "usage: ferolant-replay [--window] SCRIPT\n";
         return 2;
     }
-    const std::string pfad = argv[1];
+    const std::string pfad = argv[argc - 1];
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
         std::cerr << "ferolant-replay: " << pfad << ": cannot open the file\n";
@@ -22,8 +37,24 @@ int main(int argc, char** argv) {
     const replay::Skript skript = replay::LiesSkript(datei);
 
     replay::Ausgabe ausgabe(std::cout);
-    replay::Modellziel ziel(ausgabe);
-    replay::Spiele(skript.aktionen, ziel, ausgabe);
+    try {
+        std::unique_ptr<replay::Spielziel> ziel;
+        if (fenster) {
+            std::string fehler;
+            ziel = replay::StarteFensterziel(ausgabe, fehler);
+            if (!ziel) {
+                std::cerr << "ferolant-replay: " << fehler << '\n';
+                return 1;
+            }
+        } else {
+            ziel = std::make_unique<replay::Modellziel>(ausgabe);
+        }
+        replay::Spiele(skript.aktionen, *ziel, ausgabe);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "ferolant-replay: " << e.what() << '\n';
+        return 1;
+    }
     std::cout.flush();
 
     if (skript.fehler) {

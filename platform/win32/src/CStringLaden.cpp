@@ -1,6 +1,6 @@
 // CString::LoadString from the string table linked into the executable.
 #include "CString.h"
-#include "Text.h"
+#include "Win32Text.h"
 
 bool CString::LoadString(unsigned int id) {
     // With a buffer size of 0, LoadStringW hands out the resource's own text, unterminated.

@@ -7,7 +7,7 @@
 
 #include "DC.h"
 #include "Dialog.h"
-#include "Text.h"
+#include "Win32Text.h"
 #include "WinApp.h"
 
 namespace win32 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "Text.h"
+#include "Win32Text.h"
 
 CMenu* CMenu::FromHandle(HMENU hMenu) {
     if (hMenu == nullptr) return nullptr;

@@ -3,7 +3,7 @@
 
 #include "Fenster.h"
 #include "Menu.h"
-#include "Text.h"
+#include "Win32Text.h"
 #include "WinApp.h"
 
 CWnd::~CWnd() {

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "Win32Text.h"
 
 #include <vector>
 

@@ -1,0 +1,281 @@
+// The script played against the real Ferolant.exe: the program runs as a child process and
+// the tool works its dialog from outside, by control id, with the messages the user's own
+// actions would send.
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Fensterziel.h"
+#include "Win32Text.h"
+#include "resource.h"
+
+namespace replay {
+
+namespace {
+
+constexpr DWORD kGeduldMs = 30000;  // how long the program may take for one step
+constexpr int kMeldungstext = 0xFFFF;  // the text static of a message box
+
+int ControlId(Feld feld) {
+    switch (feld) {
+        case Feld::Grundkapital:
+            return IDC_GRUNDKAPITAL;
+        case Feld::Zinssatz:
+            return IDC_ZINSSATZ;
+        case Feld::Laufzeit:
+            return IDC_LAUFZEIT;
+        case Feld::Ergebnis:
+            return IDC_ERGEBNIS;
+        case Feld::ZinsJahre:
+            return IDC_ZINSJAHRE;
+        case Feld::ZinsenNach:
+            return IDC_ZINSEN_NACH;
+    }
+    return 0;
+}
+
+int ControlId(Taste taste) {
+    switch (taste) {
+        case Taste::Ziffer0:
+            return IDC_TASTE_0;
+        case Taste::Ziffer1:
+            return IDC_TASTE_1;
+        case Taste::Ziffer2:
+            return IDC_TASTE_2;
+        case Taste::Ziffer3:
+            return IDC_TASTE_3;
+        case Taste::Ziffer4:
+            return IDC_TASTE_4;
+        case Taste::Ziffer5:
+            return IDC_TASTE_5;
+        case Taste::Ziffer6:
+            return IDC_TASTE_6;
+        case Taste::Ziffer7:
+            return IDC_TASTE_7;
+        case Taste::Ziffer8:
+            return IDC_TASTE_8;
+        case Taste::Ziffer9:
+            return IDC_TASTE_9;
+        case Taste::Komma:
+            return IDC_TASTE_KOMMA;
+        case Taste::C:
+            return IDC_TASTE_C;
+        case Taste::CAll:
+            return IDC_TASTE_C_ALL;
+        case Taste::Gleich:
+            return IDC_TASTE_GLEICH;
+    }
+    return 0;
+}
+
+bool IstDialog(HWND hWnd) {
+    wchar_t klasse[16] = {};
+    GetClassNameW(hWnd, klasse, 16);
+    return lstrcmpW(klasse, L"#32770") == 0;
+}
+
+struct Suche {
+    DWORD prozess = 0;
+    HWND owner = nullptr;  // nullptr: the main dialog, else a box owned by this window
+    HWND gefunden = nullptr;
+};
+
+BOOL CALLBACK PruefeFenster(HWND hWnd, LPARAM lParam) {
+    auto& suche = *reinterpret_cast<Suche*>(lParam);
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(hWnd, &prozess);
+    if (prozess != suche.prozess || !IstDialog(hWnd) || !IsWindowVisible(hWnd)) return TRUE;
+    const bool passt = suche.owner == nullptr ? GetDlgItem(hWnd, IDC_TASTE_GLEICH) != nullptr
+                                              : GetWindow(hWnd, GW_OWNER) == suche.owner;
+    if (!passt) return TRUE;
+    suche.gefunden = hWnd;
+    return FALSE;
+}
+
+HWND FindeDialog(DWORD prozess, HWND owner) {
+    Suche suche{prozess, owner, nullptr};
+    EnumWindows(&PruefeFenster, reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
+std::wstring ProgrammPfad() {
+    std::wstring pfad(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+        if (n < pfad.size()) {
+            pfad.resize(n);
+            break;
+        }
+        pfad.resize(pfad.size() * 2);
+    }
+    pfad.erase(pfad.find_last_of(L"\\/") + 1);
+    return pfad + L"Ferolant.exe";
+}
+
+class Win32Fensterziel : public Spielziel {
+public:
+    Win32Fensterziel(Meldungsempfaenger& meldungen, const PROCESS_INFORMATION& prozess, HWND dlg)
+        : m_meldungen(meldungen), m_prozess(prozess), m_dlg(dlg) {
+        SetForegroundWindow(m_dlg);
+        Antwort(m_dlg);
+    }
+
+    Win32Fensterziel(const Win32Fensterziel&) = delete;
+    Win32Fensterziel& operator=(const Win32Fensterziel&) = delete;
+
+    ~Win32Fensterziel() override {
+        // "Beenden" ends the program as the user would.
+        if (IsWindow(m_dlg)) PostMessageW(Control(IDOK), BM_CLICK, 0, 0);
+        if (WaitForSingleObject(m_prozess.hProcess, kGeduldMs) != WAIT_OBJECT_0) {
+            fputs("ferolant-replay: Ferolant.exe did not end through \"Beenden\"\n", stderr);
+            TerminateProcess(m_prozess.hProcess, 1);
+        }
+        CloseHandle(m_prozess.hThread);
+        CloseHandle(m_prozess.hProcess);
+    }
+
+    bool Fokus(Feld feld) override {
+        HWND control = Control(ControlId(feld));
+        if (!IsWindowVisible(control)) return false;
+        // The dialog's own way of moving the focus; the field's focus notification runs
+        // before this returns, and a field that has the focus already is not notified again.
+        SendMessageW(m_dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        // Which input field the keypad edits is the program's own state and cannot be read
+        // from outside. The program takes it from the focus notifications of the four input
+        // fields, and the only notifications are the ones this tool causes, so the last input
+        // field focused here is the active one.
+        if (!IstNurLesbar(feld)) m_aktiv = feld;
+        return true;
+    }
+
+    bool Tippe(Feld feld, const CString& text) override {
+        if (IstNurLesbar(feld) || !IsWindowVisible(Control(ControlId(feld)))) return false;
+        Fokus(feld);
+        HWND control = Control(ControlId(feld));
+        SendMessageW(control, EM_SETSEL, 0, -1);
+        if (text.IsEmpty()) {
+            SendMessageW(control, WM_CHAR, VK_BACK, 1);  // clears the selection
+            return true;
+        }
+        for (const wchar_t zeichen : win32::Breit(text)) SendMessageW(control, WM_CHAR, zeichen, 1);
+        return true;
+    }
+
+    void Klicke(Taste taste) override { Klick(ControlId(taste)); }
+
+    void Haken() override { Klick(IDC_ZINSESZINS); }
+
+    Zustand Zeige() override {
+        Zustand z;
+        for (std::size_t i = 0; i < kAlleFelder.size(); ++i)
+            z.texte[i] = win32::Schmal(win32::FensterText(Control(ControlId(kAlleFelder[i]))));
+        z.zinseszins = SendMessageW(Control(IDC_ZINSESZINS), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        z.aktiv = m_aktiv;
+        return z;
+    }
+
+private:
+    HWND Control(int id) const {
+        HWND control = GetDlgItem(m_dlg, id);
+        if (control == nullptr) throw std::runtime_error("the dialog has no control " + std::to_string(id));
+        return control;
+    }
+
+    // Waits until the window's thread has handled everything sent or posted so far (or
+    // stopped in a modal loop, which handles messages too).
+    void Antwort(HWND hWnd) const {
+        DWORD_PTR ergebnis = 0;
+        if (SendMessageTimeoutW(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, kGeduldMs, &ergebnis) == 0 &&
+            IsWindow(hWnd))
+            throw std::runtime_error("Ferolant.exe does not answer");
+    }
+
+    // A click is posted: its handler may open message boxes, and a sent click would only
+    // return once they were closed.
+    void Klick(int id) {
+        PostMessageW(Control(id), BM_CLICK, 0, 0);
+        for (;;) {
+            if (!WarteAufMarke()) return;
+        }
+    }
+
+    // Posts a mark behind everything posted so far and waits until the program's thread
+    // has reached it. A thread reaches it either back in the dialog's loop, the click handled,
+    // or in the loop of a message box the handler opened; such a box is read and closed with
+    // OK. Returns whether a box was closed, that is, whether the handler goes on.
+    //
+    // The mark is the pushed state of the hidden, disabled "Abbrechen" button: nothing in the
+    // program reads it, and the user can never see or change it.
+    bool WarteAufMarke() {
+        HWND marke = Control(IDCANCEL);
+        m_marke = !m_marke;
+        PostMessageW(marke, BM_SETSTATE, m_marke ? TRUE : FALSE, 0);
+        const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+        for (;;) {
+            const bool erreicht =
+                ((SendMessageW(marke, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0) == m_marke;
+            // Only after the mark: a box that exists now opened before the thread got there.
+            if (erreicht) {
+                HWND box = FindeDialog(m_prozess.dwProcessId, m_dlg);
+                if (box == nullptr) return false;
+                Schliesse(box);
+                return true;
+            }
+            if (GetTickCount64() > frist) throw std::runtime_error("Ferolant.exe does not answer");
+            Sleep(1);
+        }
+    }
+
+    void Schliesse(HWND box) {
+        Antwort(box);
+        HWND text = GetDlgItem(box, kMeldungstext);
+        m_meldungen.Meldung(text != nullptr ? win32::Schmal(win32::FensterText(text)) : CString(),
+                            win32::Schmal(win32::FensterText(box)));
+        HWND ok = GetDlgItem(box, IDOK);
+        if (ok == nullptr) throw std::runtime_error("a message box without OK");
+        PostMessageW(ok, BM_CLICK, 0, 0);
+        // Only once the box is gone has its loop ended; the next mark goes to the handler.
+        const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+        while (IsWindow(box)) {
+            if (GetTickCount64() > frist) throw std::runtime_error("a message box stays open");
+            Sleep(1);
+        }
+    }
+
+    Meldungsempfaenger& m_meldungen;
+    PROCESS_INFORMATION m_prozess;
+    HWND m_dlg;
+    std::optional<Feld> m_aktiv;
+    bool m_marke = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std::string& fehler) {
+    std::wstring programm = ProgrammPfad();
+    STARTUPINFOW start{};
+    start.cb = sizeof(start);
+    PROCESS_INFORMATION prozess{};
+    if (!CreateProcessW(programm.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &start, &prozess)) {
+        fehler = "cannot start " + win32::Schmal(programm).ToUtf8();
+        return nullptr;
+    }
+    WaitForInputIdle(prozess.hProcess, kGeduldMs);
+    const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+    HWND dlg = nullptr;
+    while ((dlg = FindeDialog(prozess.dwProcessId, nullptr)) == nullptr) {
+        if (GetTickCount64() > frist || WaitForSingleObject(prozess.hProcess, 0) == WAIT_OBJECT_0) {
+            TerminateProcess(prozess.hProcess, 1);
+            CloseHandle(prozess.hThread);
+            CloseHandle(prozess.hProcess);
+            fehler = "Ferolant.exe shows no dialog";
+            return nullptr;
+        }
+        Sleep(10);
+    }
+    return std::make_unique<Win32Fensterziel>(meldungen, prozess, dlg);
+}
+
+}  // namespace replay
