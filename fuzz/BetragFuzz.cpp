@@ -118,6 +118,16 @@ std::string Referenz(double x) {
     return text;
 }
 
+void Vergleiche(double x) {
+    const std::string ist = Betrag(x).Bytes();
+    const std::string soll = Referenz(x);
+    if (ist != soll) {
+        std::fprintf(stderr, "value %.17g (%a): Betrag \"%s\", reference \"%s\"\n", x, x,
+                     ist.c_str(), soll.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -126,12 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
     double x = 0.0;
     std::memcpy(&x, bytes, sizeof x);
-    const std::string ist = Betrag(x).Bytes();
-    const std::string soll = Referenz(x);
-    if (ist != soll) {
-        std::fprintf(stderr, "value %.17g (%a): Betrag \"%s\", reference \"%s\"\n", x, x,
-                     ist.c_str(), soll.c_str());
-        std::abort();
-    }
+    Vergleiche(x);
+
+    // The same bytes as a whole number below 2^53 over a small power of two: values with short
+    // exact expansions, where both rounding steps meet exact ties.
+    std::uint64_t ganz = 0;
+    for (int k = 0; k < 7; ++k) ganz |= std::uint64_t{bytes[k]} << (8 * k);
+    ganz &= (std::uint64_t{1} << 53) - 1;
+    const double bruch = std::ldexp(static_cast<double>(ganz), -(bytes[7] % 64));
+    Vergleiche(bytes[7] & 0x80 ? -bruch : bruch);
     return 0;
 }
