@@ -1,0 +1,166 @@
+// What the Qt backend keeps behind the layer's handles: one record per window (a dialog or one
+// of its controls), drawing contexts, menus, icons and brushes, and the few services the widget
+// classes share (sending messages, asking for colours, drawing edges).
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Afx.h"
+#include "Ressourcen.h"
+
+class QEventLoop;
+class QPainter;
+
+// Window styles of the dialog templates, with the platform's values.
+inline constexpr DWORD WS_VISIBLE = 0x10000000;
+inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+inline constexpr DWORD DS_SETFONT = 0x0040;
+inline constexpr DWORD DS_CENTER = 0x0800;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
+inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD ES_CENTER = 0x0001;
+inline constexpr DWORD ES_RIGHT = 0x0002;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD SS_TYPEMASK = 0x001F;
+inline constexpr DWORD SS_LEFT = 0x0000;
+inline constexpr DWORD SS_CENTER = 0x0001;
+inline constexpr DWORD SS_RIGHT = 0x0002;
+inline constexpr DWORD SS_ICON = 0x0003;
+inline constexpr DWORD SS_ETCHEDHORZ = 0x0010;
+inline constexpr DWORD SS_NOPREFIX = 0x0080;
+
+// Messages only the backend sends.
+inline constexpr UINT WM_ERASEBKGND = 0x0014;
+inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+
+enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
+
+struct HMENU__ {
+    struct Eintrag {
+        UINT flags = 0;
+        UINT id = 0;
+        CString text;
+    };
+    std::vector<Eintrag> eintraege;
+    CMenu menu;  // what CMenu::FromHandle hands out
+    HMENU__() { menu.m_hMenu = this; }
+};
+
+struct HICON__ {
+    QIcon icon;
+};
+
+struct HBRUSH__ {
+    COLORREF farbe = 0;
+};
+
+// A drawing context: the colours a colour answer sets, and while painting the painter.
+struct HDC__ {
+    QPainter* maler = nullptr;
+    QWidget* widget = nullptr;
+    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
+    COLORREF textFarbe = RGB(0, 0, 0);
+    CDC dc;  // what CDC::FromHandle hands out
+    HDC__() { dc.m_hDC = this; }
+};
+
+struct HWND__ {
+    Fensterart art = Fensterart::Dialog;
+    QPointer<QWidget> widget;
+    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
+    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
+    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
+    int id = 0;
+    DWORD stil = 0;
+    DWORD exStil = 0;
+    CString text;            // the text of a static (other kinds keep it in the widget)
+    HICON symbol = nullptr;  // the icon of an SS_ICON static
+
+    // Dialogs only.
+    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
+    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
+    HICON grossesSymbol = nullptr;
+    HICON kleinesSymbol = nullptr;
+    QEventLoop* schleife = nullptr;
+    bool beendet = false;
+    INT_PTR ergebnis = 0;
+    bool abgebaut = false;      // being destroyed: no message leaves any more
+    QPainter* maler = nullptr;  // while a paint event runs
+    bool malBegonnen = false;   // BeginPaint has run during it
+    QRect malRect;
+
+    HWND__() = default;
+    HWND__(const HWND__&) = delete;
+    HWND__& operator=(const HWND__&) = delete;
+    ~HWND__();
+
+    CWnd* Fenster();  // the layer object, a wrapper made on first use
+    bool Aktiv() const { return !dialog->abgebaut; }
+};
+
+namespace backend {
+
+HWND__* RecordVon(const QWidget* widget);
+void Anmelden(HWND__* fenster);
+void Abmelden(HWND__* fenster);
+
+// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
+void Melde(HWND__* element, UINT code);
+
+// The answer of the dialog to a colour request for one of its windows.
+struct Farbantwort {
+    bool gesetzt = false;  // false: no brush came back, the toolkit's colours apply
+    QColor pinsel;
+    QColor textHintergrund;
+    QColor text;
+};
+Farbantwort FrageFarben(HWND__* fenster, UINT message);
+
+QColor AlsFarbe(COLORREF farbe);
+std::optional<COLORREF> PinselFarbe(HBRUSH pinsel);
+
+// The width of the edges the styles ask for, and the edges themselves, drawn inside rect.
+int Randbreite(DWORD stil, DWORD exStil);
+void ZeichneRand(QPainter& maler, const QRect& rect, DWORD stil, DWORD exStil);
+
+const Ressourcen& Programmressourcen();
+HICON LadeSymbol(UINT id);
+const QIcon* SymbolVon(HICON symbol);
+
+void Signalton();
+
+// A window's system menu as it starts: the entries the window manager's menu has that matter
+// for a dialog.
+std::unique_ptr<HMENU__> NeuesSystemmenue();
+
+// The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
+// the command chosen, 0 for none.
+UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global);
+
+// Text conversions at the toolkit's edge.
+QString AlsQString(const CString& text);
+CString AlsCString(const QString& text);
+
+}  // namespace backend

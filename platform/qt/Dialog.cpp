@@ -1,0 +1,305 @@
+// Modal dialogs built at run time from the dialog templates of the embedded resources, the
+// way the platform's dialog manager builds them.
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdint>
+
+#include "Backend.h"
+#include "QtBackend.h"
+#include "Steuerelemente.h"
+
+using namespace backend;
+
+namespace {
+
+qtbackend::Dialogbeobachter& Dialogbeobachter() {
+    static auto* b = new qtbackend::Dialogbeobachter();
+    return *b;
+}
+
+// a * b / c, rounded half away from zero, as the platform's MulDiv.
+int MulDiv(int a, int b, int c) {
+    const std::int64_t p = static_cast<std::int64_t>(a) * b;
+    const std::int64_t q = p >= 0 ? (2 * p + c) / (2 * c) : -((-2 * p + c) / (2 * c));
+    return static_cast<int>(q);
+}
+
+// The dialog font. "Microsoft Sans Serif" is used when it is installed. Otherwise Liberation
+// Sans (Debian's fonts-liberation) stands in: it has Arial's metrics, and Arial's are close
+// to Microsoft Sans Serif's, so the layout in dialog units keeps its proportions. The
+// platform's alias "MS Shell Dlg" maps to the same face.
+QString Schriftfamilie(const QString& gewuenscht) {
+    const QStringList vorhanden = QFontDatabase::families();
+    const bool istSansSerif = gewuenscht.compare("MS Shell Dlg", Qt::CaseInsensitive) == 0 ||
+                              gewuenscht.compare("MS Shell Dlg 2", Qt::CaseInsensitive) == 0 ||
+                              gewuenscht.compare("Microsoft Sans Serif", Qt::CaseInsensitive) == 0;
+    if (!istSansSerif && vorhanden.contains(gewuenscht, Qt::CaseInsensitive)) return gewuenscht;
+    if (vorhanden.contains("Microsoft Sans Serif", Qt::CaseInsensitive))
+        return "Microsoft Sans Serif";
+    return "Liberation Sans";
+}
+
+QFont Dialogschrift(const Dialogvorlage& vorlage) {
+    const bool mitSchrift = vorlage.hatSchrift && (vorlage.stil & DS_SETFONT);
+    QFont schrift(Schriftfamilie(mitSchrift ? AlsQString(vorlage.schriftart) : QString()));
+    schrift.setStyleHint(QFont::SansSerif);
+    // Whole pixels, as the platform rounds the height of a point size.
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const int dpi = bildschirm != nullptr ? qRound(bildschirm->logicalDotsPerInchY()) : 96;
+    schrift.setPixelSize(MulDiv(mitSchrift ? vorlage.punktgroesse : 8, dpi, 72));
+    if (mitSchrift) {
+        if (vorlage.gewicht >= 600) schrift.setWeight(QFont::Bold);
+        schrift.setItalic(vorlage.kursiv);
+    }
+    return schrift;
+}
+
+struct Basiseinheiten {
+    int x;
+    int y;
+};
+
+// The average width of the 52 letters, rounded as the platform does, and the font's height.
+Basiseinheiten Einheiten(const QFont& schrift) {
+    const QFontMetrics m(schrift);
+    const int breite = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(breite + 26) / 52, m.height()};
+}
+
+QRect InPixeln(const Basiseinheiten& e, int x, int y, int cx, int cy) {
+    return QRect(MulDiv(x, e.x, 4), MulDiv(y, e.y, 8), MulDiv(cx, e.x, 4), MulDiv(cy, e.y, 8));
+}
+
+Fensterart ArtVon(const DialogElement& element) {
+    std::uint16_t klasse = 0;
+    if (element.klasse.istZahl) {
+        klasse = element.klasse.zahl;
+    } else {
+        const QString name = QString::fromStdU16String(element.klasse.name).toLower();
+        if (name == "button") klasse = KLASSE_BUTTON;
+        if (name == "edit") klasse = KLASSE_EDIT;
+        if (name == "static") klasse = KLASSE_STATIC;
+    }
+    switch (klasse) {
+        case KLASSE_BUTTON: {
+            const DWORD typ = element.stil & BS_TYPEMASK;
+            return typ == BS_CHECKBOX || typ == BS_AUTOCHECKBOX ? Fensterart::Haken
+                                                                : Fensterart::Knopf;
+        }
+        case KLASSE_EDIT:
+            return Fensterart::Eingabe;
+        default:
+            return Fensterart::Statik;
+    }
+}
+
+// Creates one control of the template as a child of the dialog's window.
+std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
+                             const Basiseinheiten& einheiten) {
+    auto f = std::make_unique<HWND__>();
+    f->art = ArtVon(element);
+    f->dialog = dialog;
+    f->id = element.id;
+    f->stil = element.stil;
+    f->exStil = element.exStil;
+    // Dialogs of this look give bordered controls the sunken client edge instead.
+    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
+        f->stil &= ~WS_BORDER;
+        f->exStil |= WS_EX_CLIENTEDGE;
+    }
+    const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
+    const bool tabstopp = (element.stil & WS_TABSTOP) != 0;
+    QWidget* parent = dialog->widget;
+    QWidget* w = nullptr;
+    switch (f->art) {
+        case Fensterart::Knopf: {
+            auto* knopf = new Knopf(f.get(), parent);
+            knopf->setText(text);
+            w = knopf;
+            break;
+        }
+        case Fensterart::Haken: {
+            auto* haken = new Haken(f.get(), parent);
+            haken->setText(text);
+            w = haken;
+            break;
+        }
+        case Fensterart::Eingabe: {
+            auto* eingabe = new Eingabe(f.get(), parent);
+            eingabe->setText(text);
+            w = eingabe;
+            break;
+        }
+        case Fensterart::Statik: {
+            f->text = element.titel.istZahl ? CString() : element.titel.Text();
+            w = new Statik(f.get(), parent);
+            break;
+        }
+        case Fensterart::Dialog:
+            break;
+    }
+    if (f->art != Fensterart::Statik)
+        w->setFocusPolicy(tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
+    QRect rect = InPixeln(einheiten, element.x, element.y, element.cx, element.cy);
+    if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
+        // An icon static takes the size of the icon it shows.
+        f->symbol = element.titel.istZahl ? LadeSymbol(element.titel.zahl) : nullptr;
+        rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    }
+    w->setGeometry(rect);
+    w->setEnabled((element.stil & WS_DISABLED) == 0);
+    w->setVisible((element.stil & WS_VISIBLE) != 0);
+    f->widget = w;
+    Anmelden(f.get());
+    return f;
+}
+
+Qt::WindowFlags Fensterflags(const Dialogvorlage& vorlage, bool hatOwner) {
+    Qt::WindowFlags flags = hatOwner ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (vorlage.stil & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (vorlage.stil & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+QWidget* OwnerFuer(CDialog& dialog) {
+    CWnd* owner = dialog.GetParentWnd();
+    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
+    }
+    QWidget* w = owner != nullptr ? qtbackend::Widget(*owner) : nullptr;
+    return w != nullptr ? w->window() : nullptr;
+}
+
+}  // namespace
+
+namespace backend {
+
+std::unique_ptr<HMENU__> NeuesSystemmenue() {
+    auto menue = std::make_unique<HMENU__>();
+    // The window manager keeps the real window menu; these are its entries that a dialog
+    // needs, so that the program's own entries have company.
+    menue->eintraege = {
+        {MF_STRING, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
+        {MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen\tAlt+F4")},
+    };
+    return menue;
+}
+
+}  // namespace backend
+
+INT_PTR CDialog::DoModal() {
+    const std::optional<Dialogvorlage> vorlage =
+        Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
+    if (!vorlage) return -1;
+
+    QWidget* owner = OwnerFuer(*this);
+    auto dialog = std::make_unique<HWND__>();
+    HWND__* f = dialog.get();
+    f->art = Fensterart::Dialog;
+    f->dialog = f;
+    f->wnd = this;
+    f->stil = vorlage->stil;
+    f->exStil = vorlage->exStil;
+    if (vorlage->stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue();
+    auto* fenster = new Dialogfenster(f, owner, Fensterflags(*vorlage, owner != nullptr));
+    f->widget = fenster;
+    Anmelden(f);
+    m_hWnd = f;
+
+    const QFont schrift = Dialogschrift(*vorlage);
+    fenster->setFont(schrift);
+    fenster->setWindowTitle(AlsQString(vorlage->titel));
+    const Basiseinheiten einheiten = Einheiten(schrift);
+    const QRect client = InPixeln(einheiten, 0, 0, vorlage->cx, vorlage->cy);
+    fenster->setFixedSize(client.size());
+
+    // Template order is the tab order; hidden and disabled controls drop out of it by
+    // themselves, and those without WS_TABSTOP take the focus only by a click.
+    QWidget* vorige = nullptr;
+    for (const DialogElement& element : vorlage->elemente) {
+        f->elemente.push_back(Baue(f, element, einheiten));
+        QWidget* w = f->elemente.back()->widget;
+        if (w->focusPolicy() & Qt::TabFocus) {
+            if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
+            vorige = w;
+        }
+    }
+
+    // Centred on the screen's work area, or over the owner.
+    QRect bereich;
+    if (owner != nullptr && !(vorlage->stil & DS_CENTER)) {
+        bereich = owner->frameGeometry();
+    } else if (const QScreen* bildschirm =
+                   owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+        bereich = bildschirm->availableGeometry();
+    }
+    if (bereich.isValid()) {
+        const QRect ziel(QPoint(0, 0), client.size());
+        fenster->move(bereich.center() - ziel.center());
+    }
+    if (owner != nullptr) fenster->setWindowModality(Qt::WindowModal);
+    if (vorlage->stil & WS_VISIBLE) fenster->show();
+
+    f->beendet = false;
+    f->ergebnis = 0;
+    if (OnInitDialog()) {
+        // The focus goes to the first control that is visible, enabled and a tab stop.
+        for (const auto& e : f->elemente) {
+            QWidget* w = e->widget;
+            if ((e->stil & WS_TABSTOP) && !w->isHidden() && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+
+    if (!f->beendet) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+        if (Dialogbeobachter()) {
+            const auto beobachter = Dialogbeobachter();
+            QTimer::singleShot(0, fenster, [this, beobachter] { beobachter(*this); });
+        }
+        QEventLoop schleife;
+        f->schleife = &schleife;
+        schleife.exec(QEventLoop::DialogExec);
+        f->schleife = nullptr;
+    }
+
+    // Destroy the window: from here on no message leaves it.
+    const INT_PTR ergebnis = f->ergebnis;
+    f->abgebaut = true;
+    for (const auto& e : f->elemente) Abmelden(e.get());
+    Abmelden(f);
+    delete fenster;
+    m_hWnd = nullptr;
+    f->wnd = nullptr;
+    dialog.reset();
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    return ergebnis;
+}
+
+void CDialog::EndDialog(int nResult) {
+    HWND__* f = GetSafeHwnd();
+    if (f == nullptr) return;
+    f->ergebnis = nResult;
+    f->beendet = true;
+    if (f->schleife != nullptr) f->schleife->exit(0);
+}
+
+namespace qtbackend {
+
+Dialogbeobachter SetzeDialogbeobachter(Dialogbeobachter beobachter) {
+    return std::exchange(::Dialogbeobachter(), std::move(beobachter));
+}
+
+}  // namespace qtbackend

@@ -1,0 +1,447 @@
+// Windows on Qt: the records behind the handles and CWnd's operations on them.
+#include <qdrawutil.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <unordered_map>
+
+#include "Backend.h"
+#include "QtBackend.h"
+#include "Steuerelemente.h"
+
+namespace {
+
+// Never destroyed, so that it outlives every widget that static destruction might still touch.
+std::unordered_map<const QWidget*, HWND__*>& Register() {
+    static auto* reg = new std::unordered_map<const QWidget*, HWND__*>();
+    return *reg;
+}
+
+qtbackend::Meldungsbeobachter& Meldungsbeobachter() {
+    static auto* b = new qtbackend::Meldungsbeobachter();
+    return *b;
+}
+
+HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+
+QWidget* WidgetVon(const CWnd* wnd) {
+    HWND__* f = Record(wnd);
+    return f != nullptr ? f->widget.data() : nullptr;
+}
+
+}  // namespace
+
+// --- records
+
+HWND__::~HWND__() {
+    elemente.clear();
+    if (huelle) huelle->m_hWnd = nullptr;
+    if (wnd != nullptr && wnd != huelle.get() && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
+}
+
+CWnd* HWND__::Fenster() {
+    if (wnd == nullptr) {
+        huelle = std::make_unique<CWnd>();
+        huelle->m_hWnd = this;
+        wnd = huelle.get();
+    }
+    return wnd;
+}
+
+namespace backend {
+
+HWND__* RecordVon(const QWidget* widget) {
+    const auto it = Register().find(widget);
+    return it == Register().end() ? nullptr : it->second;
+}
+
+void Anmelden(HWND__* fenster) { Register()[fenster->widget.data()] = fenster; }
+
+void Abmelden(HWND__* fenster) {
+    for (auto it = Register().begin(); it != Register().end();) {
+        if (it->second == fenster)
+            it = Register().erase(it);
+        else
+            ++it;
+    }
+}
+
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ziel == nullptr || !ziel->Aktiv() || ziel->wnd == nullptr) return 0;
+    return ziel->wnd->WindowProc(message, wParam, lParam);
+}
+
+void Melde(HWND__* element, UINT code) {
+    if (element == nullptr || !element->Aktiv()) return;
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code));
+    Sende(element->dialog, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(element));
+}
+
+QColor AlsFarbe(COLORREF farbe) {
+    return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
+}
+
+Farbantwort FrageFarben(HWND__* fenster, UINT message) {
+    Farbantwort antwort;
+    if (fenster == nullptr || !fenster->Aktiv()) return antwort;
+    HDC__ dc;
+    dc.widget = fenster->widget;
+    const LRESULT ergebnis = Sende(fenster->dialog, message, reinterpret_cast<WPARAM>(&dc),
+                                   reinterpret_cast<LPARAM>(fenster));
+    const std::optional<COLORREF> pinsel = PinselFarbe(reinterpret_cast<HBRUSH>(ergebnis));
+    if (!pinsel) return antwort;
+    antwort.gesetzt = true;
+    antwort.pinsel = AlsFarbe(*pinsel);
+    antwort.textHintergrund = AlsFarbe(dc.textHintergrund);
+    antwort.text = AlsFarbe(dc.textFarbe);
+    return antwort;
+}
+
+int Randbreite(DWORD stil, DWORD exStil) {
+    int breite = 0;
+    if (exStil & WS_EX_DLGMODALFRAME) breite += 3;
+    if (stil & WS_BORDER) breite += 1;
+    if (exStil & WS_EX_STATICEDGE) breite += 1;
+    if (exStil & WS_EX_CLIENTEDGE) breite += 2;
+    return breite;
+}
+
+void ZeichneRand(QPainter& maler, const QRect& rect, DWORD stil, DWORD exStil) {
+    // From the outside in, in the standard colours, whatever the control's own colours are.
+    const QPalette standard = QApplication::palette();
+    QRect r = rect;
+    if (exStil & WS_EX_DLGMODALFRAME) {
+        qDrawWinPanel(&maler, r, standard, false);
+        r.adjust(2, 2, -2, -2);
+        maler.setPen(standard.color(QPalette::Button));
+        maler.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (stil & WS_BORDER) {
+        maler.setPen(standard.color(QPalette::WindowText));
+        maler.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (exStil & WS_EX_STATICEDGE) {
+        qDrawShadeRect(&maler, r, standard, true, 1, 0);
+        r.adjust(1, 1, -1, -1);
+    }
+    if (exStil & WS_EX_CLIENTEDGE) qDrawWinPanel(&maler, r, standard, true);
+}
+
+QString AlsQString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
+CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdString()); }
+
+}  // namespace backend
+
+using namespace backend;
+
+// --- CWnd
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    HWND__* f = Record(this);
+    if (f == nullptr) return nullptr;
+    for (const auto& e : f->elemente)
+        if (e->id == nID) return e->Fenster();
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    HWND__* f = Record(this);
+    return f != nullptr && f->art != Fensterart::Dialog ? f->id : 0;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    QWidget* w = WidgetVon(this);
+    if (w == nullptr) return FALSE;
+    const BOOL warSichtbar = w->isHidden() ? FALSE : TRUE;
+    constexpr int SW_SHOWMINIMIZED = 2;
+    constexpr int SW_MINIMIZE = 6;
+    constexpr int SW_RESTORE = 9;
+    switch (nCmdShow) {
+        case SW_HIDE:
+            // A hidden control gives up the focus to its dialog, not to the next control.
+            if (w->hasFocus() && w->parentWidget() != nullptr) w->window()->setFocus();
+            w->hide();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            if (w->isWindow()) w->showMinimized();
+            break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL:
+            if (w->isWindow())
+                w->showNormal();
+            else
+                w->show();
+            break;
+        default:
+            w->show();
+            break;
+    }
+    return warSichtbar;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    QWidget* w = WidgetVon(this);
+    return w != nullptr && w->isVisible() ? TRUE : FALSE;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    QWidget* w = WidgetVon(this);
+    if (w == nullptr) return FALSE;
+    const BOOL warGesperrt = w->isEnabled() ? FALSE : TRUE;
+    w->setEnabled(bEnable != FALSE);
+    return warGesperrt;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    QWidget* w = WidgetVon(this);
+    return w != nullptr && w->isEnabled() ? TRUE : FALSE;
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* vorher = GetFocus();
+    if (QWidget* w = WidgetVon(this)) w->setFocus(Qt::OtherFocusReason);
+    return vorher;
+}
+
+CWnd* CWnd::GetFocus() {
+    QWidget* w = QApplication::focusWidget();
+    HWND__* f = w != nullptr ? RecordVon(w) : nullptr;
+    return f != nullptr ? f->Fenster() : nullptr;
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    rString.Empty();
+    HWND__* f = Record(this);
+    if (f == nullptr || !f->widget) return;
+    switch (f->art) {
+        case Fensterart::Dialog:
+            rString = AlsCString(f->widget->windowTitle());
+            break;
+        case Fensterart::Knopf:
+        case Fensterart::Haken:
+            rString = AlsCString(static_cast<QAbstractButton*>(f->widget.data())->text());
+            break;
+        case Fensterart::Eingabe:
+            rString = AlsCString(static_cast<Eingabe*>(f->widget.data())->text());
+            break;
+        case Fensterart::Statik:
+            rString = f->text;
+            break;
+    }
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+    HWND__* f = Record(this);
+    if (f == nullptr || !f->widget) return;
+    const CString text(lpszString);
+    switch (f->art) {
+        case Fensterart::Dialog:
+            f->widget->setWindowTitle(AlsQString(text));
+            break;
+        case Fensterart::Knopf:
+        case Fensterart::Haken:
+            static_cast<QAbstractButton*>(f->widget.data())->setText(AlsQString(text));
+            break;
+        case Fensterart::Eingabe:
+            static_cast<Eingabe*>(f->widget.data())->SetzeText(AlsQString(text));
+            break;
+        case Fensterart::Statik:
+            f->text = text;
+            f->widget->update();
+            break;
+    }
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
+    CWnd* item = GetDlgItem(nIDButton);
+    HWND__* f = Record(item);
+    if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return BST_UNCHECKED;
+    return static_cast<QAbstractButton*>(f->widget.data())->isChecked() ? BST_CHECKED
+                                                                        : BST_UNCHECKED;
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+    CWnd* item = GetDlgItem(nIDButton);
+    HWND__* f = Record(item);
+    if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return;
+    static_cast<QAbstractButton*>(f->widget.data())->setChecked(nCheck == BST_CHECKED);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    if (lpRect == nullptr) return;
+    *lpRect = RECT{0, 0, 0, 0};
+    if (QWidget* w = WidgetVon(this)) *lpRect = RECT{0, 0, w->width(), w->height()};
+}
+
+BOOL CWnd::IsIconic() const {
+    QWidget* w = WidgetVon(this);
+    return w != nullptr && w->isWindow() && w->isMinimized() ? TRUE : FALSE;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    HWND__* f = Record(this);
+    if (f == nullptr || !f->systemmenue) return nullptr;
+    if (bRevert) {
+        f->systemmenue = NeuesSystemmenue();
+        return nullptr;
+    }
+    return &f->systemmenue->menu;
+}
+
+CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
+    if (m_hMenu == nullptr) return FALSE;
+    if (nFlags & MF_SEPARATOR)
+        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
+    else
+        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
+    return TRUE;
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    const CString text(lpszText);
+    // The platform's caption when none is given.
+    const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString("Fehler");
+    QWidget* owner = WidgetVon(this);
+    if (owner != nullptr) owner = owner->window();
+
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    switch (nType & 0xF0) {
+        case 0x10:
+            symbol = QMessageBox::Critical;
+            break;
+        case 0x20:
+            symbol = QMessageBox::Question;
+            break;
+        case 0x30:
+            symbol = QMessageBox::Warning;
+            break;
+        case MB_ICONINFORMATION:
+            symbol = QMessageBox::Information;
+            break;
+        default:
+            break;
+    }
+    QMessageBox box(symbol, AlsQString(caption), AlsQString(text), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    if (Meldungsbeobachter()) {
+        const auto beobachter = Meldungsbeobachter();
+        QTimer::singleShot(0, &box,
+                           [&box, beobachter, text, caption] { beobachter(box, text, caption); });
+    }
+    box.exec();
+    return IDOK;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+void Erase(HWND__* f, HDC__* dc) {
+    if (dc == nullptr || dc->maler == nullptr || !f->widget) return;
+    const Farbantwort farben = FrageFarben(f, WM_CTLCOLORDLG);
+    const QColor farbe =
+        farben.gesetzt ? farben.pinsel : f->widget->palette().color(QPalette::Window);
+    dc->maler->fillRect(f->widget->rect(), farbe);
+}
+
+}  // namespace
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND__* f = Record(this);
+    if (f == nullptr) return 0;
+    switch (message) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE:
+                    return SendMessage(WM_CLOSE);
+                case SC_MINIMIZE:
+                    if (f->widget && f->widget->isWindow()) f->widget->showMinimized();
+                    return 0;
+                case SC_RESTORE:
+                    if (f->widget && f->widget->isWindow()) f->widget->showNormal();
+                    return 0;
+                default:
+                    return 0;  // moving and sizing belong to the window manager
+            }
+        case WM_CLOSE:
+            // A dialog turns closing into its cancel command, with the cancel button as sender.
+            if (f->art == Fensterart::Dialog) {
+                CWnd* abbrechen = GetDlgItem(IDCANCEL);
+                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(Record(abbrechen)));
+            }
+            return 0;
+        case WM_PAINT:
+            // Nobody began painting: begin and end here, which erases the background.
+            if (f->maler != nullptr && !f->malBegonnen) {
+                CPaintDC dc(this);
+            }
+            return 0;
+        case WM_ERASEBKGND:
+        case WM_ICONERASEBKGND:
+            Erase(f, reinterpret_cast<HDC>(wParam));
+            return 1;
+        case WM_SETICON: {
+            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
+            HICON neu = reinterpret_cast<HICON>(lParam);
+            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
+            if (f->widget && f->widget->isWindow()) {
+                // The toolkit keeps one icon with every size; the large one wins.
+                HICON zeigen = f->grossesSymbol != nullptr ? f->grossesSymbol : f->kleinesSymbol;
+                const QIcon* icon = SymbolVon(zeigen);
+                f->widget->setWindowIcon(icon != nullptr ? *icon : QIcon());
+            }
+            return reinterpret_cast<LRESULT>(alt);
+        }
+        default:
+            // Colour requests: no brush, so the toolkit's own colours apply.
+            return 0;
+    }
+}
+
+// --- hooks for drivers of the real window
+
+namespace qtbackend {
+
+QWidget* Widget(HWND hWnd) { return hWnd != nullptr ? hWnd->widget.data() : nullptr; }
+QWidget* Widget(const CWnd& wnd) { return Widget(wnd.GetSafeHwnd()); }
+
+CWnd* FensterVon(const QWidget* widget) {
+    HWND__* f = RecordVon(widget);
+    return f != nullptr ? f->Fenster() : nullptr;
+}
+
+Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter) {
+    return std::exchange(::Meldungsbeobachter(), std::move(beobachter));
+}
+
+std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
+    std::vector<Menueeintrag> liste;
+    if (hMenu == nullptr) return liste;
+    for (const auto& e : hMenu->eintraege) liste.push_back({e.flags, e.id, e.text});
+    return liste;
+}
+
+}  // namespace qtbackend

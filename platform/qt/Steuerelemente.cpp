@@ -1,0 +1,282 @@
+#include "Steuerelemente.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+using namespace backend;
+
+// --- push button
+
+Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(fenster) {
+    // Enter on a focused button is handled below, so that the default button keeps its look
+    // while the focus is elsewhere.
+    setAutoDefault(false);
+    setDefault((fenster->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    connect(this, &QPushButton::clicked, this, [this] { Melde(m_fenster, BN_CLICKED); });
+}
+
+void Knopf::keyPressEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        mods == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void Knopf::paintEvent(QPaintEvent*) {
+    // The answer's brush fills what lies around the face; the face keeps the standard look.
+    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORBTN);
+    const int rand = Randbreite(m_fenster->stil, m_fenster->exStil);
+    QStylePainter maler(this);
+    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect().adjusted(rand, rand, -rand, -rand);
+    maler.drawControl(QStyle::CE_PushButton, option);
+    ZeichneRand(maler, rect(), m_fenster->stil, m_fenster->exStil);
+}
+
+// --- check box
+
+Haken::Haken(HWND__* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
+    connect(this, &QCheckBox::clicked, this, [this] { Melde(m_fenster, BN_CLICKED); });
+}
+
+void Haken::nextCheckState() {
+    // A plain BS_CHECKBOX only notifies; its owner sets the tick.
+    if ((m_fenster->stil & BS_TYPEMASK) == BS_CHECKBOX) return;
+    QCheckBox::nextCheckState();
+}
+
+void Haken::paintEvent(QPaintEvent*) {
+    // Check boxes ask as statics do.
+    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    QStylePainter maler(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (farben.gesetzt) {
+        maler.fillRect(rect(), farben.pinsel);
+        option.palette.setColor(QPalette::WindowText, farben.text);
+        option.palette.setColor(QPalette::ButtonText, farben.text);
+    }
+    maler.drawControl(QStyle::CE_CheckBox, option);
+}
+
+// --- edit control
+
+QValidator::State Cp1252Pruefer::validate(QString& input, int& pos) const {
+    const QString sicher = AlsQString(AlsCString(input));
+    if (sicher != input) {
+        pos = static_cast<int>(AlsQString(AlsCString(input.left(pos))).size());
+        input = sicher;
+    }
+    return Acceptable;
+}
+
+Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenster(fenster) {
+    const DWORD stil = fenster->stil;
+    setFrame(false);
+    // The edges are drawn inside the control; the text keeps the platform's small margin.
+    const int rand = Randbreite(stil, fenster->exStil);
+    setTextMargins(rand + 1, rand, rand + 1, rand);
+    if (stil & ES_CENTER)
+        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    else if (stil & ES_RIGHT)
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setReadOnly((stil & ES_READONLY) != 0);
+    if (stil & ES_PASSWORD) setEchoMode(QLineEdit::Password);
+    setValidator(&m_pruefer);
+    connect(this, &QLineEdit::textEdited, this, [this] { Melde(m_fenster, EN_CHANGE); });
+}
+
+void Eingabe::SetzeText(const QString& text) {
+    setText(text);
+    Melde(m_fenster, EN_CHANGE);
+}
+
+void Eingabe::paintEvent(QPaintEvent* event) {
+    // Read-only and disabled edits ask as statics do.
+    const UINT frage = isReadOnly() || !isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    const Farbantwort farben = FrageFarben(m_fenster, frage);
+    // The line edit paints from its palette, so the answer goes there; it changes only when
+    // the answer does, which keeps a repaint from causing another.
+    if (farben.gesetzt) {
+        QPalette p = palette();
+        if (!m_eigeneFarben || p.color(QPalette::Base) != farben.pinsel ||
+            p.color(QPalette::Text) != farben.text) {
+            p.setColor(QPalette::Base, farben.pinsel);
+            p.setColor(QPalette::Text, farben.text);
+            setPalette(p);
+            m_eigeneFarben = true;
+        }
+    } else if (m_eigeneFarben) {
+        setPalette(QPalette());
+        m_eigeneFarben = false;
+    }
+    {
+        QPainter maler(this);
+        maler.fillRect(rect(), palette().color(QPalette::Base));
+    }
+    QLineEdit::paintEvent(event);
+    QPainter maler(this);
+    ZeichneRand(maler, rect(), m_fenster->stil, m_fenster->exStil);
+}
+
+void Eingabe::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // A closing popup menu hands the focus back; the platform's edit never lost it.
+    if (event->reason() != Qt::PopupFocusReason) Melde(m_fenster, EN_SETFOCUS);
+}
+
+// --- static control
+
+Statik::Statik(HWND__* fenster, QWidget* parent) : QWidget(parent), m_fenster(fenster) {
+    // Statics let clicks through to the dialog, as the platform's do.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Statik::paintEvent(QPaintEvent*) {
+    const DWORD stil = m_fenster->stil;
+    const DWORD typ = stil & SS_TYPEMASK;
+    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    QPainter maler(this);
+    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
+
+    if (typ == SS_ICON) {
+        if (const QIcon* symbol = SymbolVon(m_fenster->symbol)) {
+            const int cx = GetSystemMetrics(SM_CXICON);
+            const int cy = GetSystemMetrics(SM_CYICON);
+            symbol->paint(&maler, QRect(0, 0, cx, cy));
+        }
+        return;
+    }
+    if (typ == SS_ETCHEDHORZ) {
+        const QPalette standard = QApplication::palette();
+        maler.setPen(standard.color(QPalette::Dark));
+        maler.drawLine(0, 0, width() - 1, 0);
+        maler.setPen(standard.color(QPalette::Light));
+        maler.drawLine(0, 1, width() - 1, 1);
+        return;
+    }
+
+    int flags = Qt::TextWordWrap | Qt::AlignTop;
+    if (typ == SS_CENTER)
+        flags |= Qt::AlignHCenter;
+    else if (typ == SS_RIGHT)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (!(stil & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
+    if (farben.gesetzt) {
+        // Text is drawn opaque, its cells filled with the text background colour.
+        maler.setBackgroundMode(Qt::OpaqueMode);
+        maler.setBackground(farben.textHintergrund);
+        maler.setPen(farben.text);
+    } else {
+        maler.setPen(palette().color(QPalette::WindowText));
+    }
+    maler.setFont(font());
+    maler.drawText(rect(), flags, AlsQString(m_fenster->text));
+}
+
+// --- the dialog window
+
+Dialogfenster::Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags), m_fenster(fenster) {}
+
+void Dialogfenster::paintEvent(QPaintEvent* event) {
+    if (!m_fenster->Aktiv()) return;
+    QPainter maler(this);
+    m_fenster->maler = &maler;
+    m_fenster->malBegonnen = false;
+    m_fenster->malRect = event->rect();
+    Sende(m_fenster, WM_PAINT);
+    m_fenster->maler = nullptr;
+}
+
+void Dialogfenster::closeEvent(QCloseEvent* event) {
+    // The close button asks the dialog, which decides through SC_CLOSE and IDCANCEL.
+    event->ignore();
+    if (m_fenster->Aktiv()) Sende(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void Dialogfenster::keyPressEvent(QKeyEvent* event) {
+    if (!m_fenster->Aktiv()) return;
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // Enter that no push button took presses the default button.
+        HWND__* standard = nullptr;
+        for (const auto& e : m_fenster->elemente)
+            if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                standard = e.get();
+                break;
+            }
+        if (standard == nullptr)
+            for (const auto& e : m_fenster->elemente)
+                if (e->id == IDOK) standard = e.get();
+        if (standard != nullptr && standard->widget && !standard->widget->isEnabled()) {
+            Signalton();
+            return;
+        }
+        const int id = standard != nullptr ? standard->id : IDOK;
+        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+              reinterpret_cast<LPARAM>(standard));
+    } else if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        HWND__* abbrechen = nullptr;
+        for (const auto& e : m_fenster->elemente)
+            if (e->id == IDCANCEL) abbrechen = e.get();
+        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+              reinterpret_cast<LPARAM>(abbrechen));
+    } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
+        Sende(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+        // The help command comes from no control, so it travels on to the application.
+        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+    } else if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {
+        QWidget* ort = QApplication::focusWidget();
+        if (ort == nullptr || ort->window() != this) ort = this;
+        if (const UINT befehl = ZeigeSystemmenue(m_fenster, ort->mapToGlobal(QPoint(0, 0))))
+            Sende(m_fenster, WM_SYSCOMMAND, befehl, 0);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Dialogfenster::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_fenster->Aktiv()) return;
+    if (const UINT befehl = ZeigeSystemmenue(m_fenster, event->globalPos()))
+        Sende(m_fenster, WM_SYSCOMMAND, befehl, 0);
+}
+
+namespace backend {
+
+UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
+    if (!dialog->systemmenue || !dialog->widget) return 0;
+    QMenu menue(dialog->widget);
+    for (const auto& eintrag : dialog->systemmenue->eintraege) {
+        if (eintrag.flags & MF_SEPARATOR)
+            menue.addSeparator();
+        else
+            menue.addAction(AlsQString(eintrag.text))->setData(eintrag.id);
+    }
+    // The choice counts however the entry was triggered; the command goes out once the menu
+    // has closed, as the platform's menus do.
+    UINT gewaehlt = 0;
+    QObject::connect(&menue, &QMenu::triggered,
+                     [&gewaehlt](QAction* aktion) { gewaehlt = aktion->data().toUInt(); });
+    menue.exec(global);
+    return gewaehlt;
+}
+
+}  // namespace backend

@@ -1,0 +1,92 @@
+// The widgets a dialog is built from. Each one turns the user's actions into the notifications
+// of its kind and asks its dialog for its colours before it paints, as the platform's controls
+// do.
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <QWidget>
+
+#include "Backend.h"
+
+// Push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON).
+class Knopf : public QPushButton {
+public:
+    Knopf(HWND__* fenster, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};
+
+// Check box (BS_AUTOCHECKBOX).
+class Haken : public QCheckBox {
+public:
+    Haken(HWND__* fenster, QWidget* parent);
+
+protected:
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};
+
+// Keeps an edit's text within Windows-1252: every other character becomes "?" as it is typed.
+class Cp1252Pruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// Single-line edit control.
+class Eingabe : public QLineEdit {
+public:
+    Eingabe(HWND__* fenster, QWidget* parent);
+
+    // WM_SETTEXT: the text, then EN_CHANGE, as for typing.
+    void SetzeText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+    Cp1252Pruefer m_pruefer;
+    bool m_eigeneFarben = false;  // the palette holds a colour answer
+};
+
+// Static control: text (SS_LEFT, SS_CENTER, SS_RIGHT), icon (SS_ICON), etched line
+// (SS_ETCHEDHORZ).
+class Statik : public QWidget {
+public:
+    Statik(HWND__* fenster, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};
+
+// The top-level window of a dialog. Closing, Escape, Enter and the help key become the
+// platform's commands; the toolkit never closes it by itself.
+class Dialogfenster : public QWidget {
+public:
+    Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};

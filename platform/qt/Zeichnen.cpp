@@ -1,0 +1,155 @@
+// Drawing contexts, brushes and icons on Qt.
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <map>
+#include <utility>
+
+#include "Backend.h"
+#include "EingebetteteRessourcen.h"
+
+namespace {
+
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// Brushes and icons live until the process ends, as the platform's shared objects do; the
+// registries are never destroyed, so no widget painting late can find them gone.
+std::map<COLORREF, std::unique_ptr<HBRUSH__>>& Pinsel() {
+    static auto* pinsel = new std::map<COLORREF, std::unique_ptr<HBRUSH__>>();
+    return *pinsel;
+}
+
+std::map<UINT, std::unique_ptr<HICON__>>& Symbole() {
+    static auto* symbole = new std::map<UINT, std::unique_ptr<HICON__>>();
+    return *symbole;
+}
+
+QImage Bild(const Symbolbild& bild) {
+    if (bild.istPng) {
+        QImage png;
+        png.loadFromData(bild.daten.data(), static_cast<int>(bild.daten.size()), "PNG");
+        return png;
+    }
+    const std::optional<RgbaBild> rgba = DibSymbolAlsRgba(bild.daten);
+    if (!rgba) return {};
+    return QImage(rgba->pixel.data(), rgba->breite, rgba->hoehe, rgba->breite * 4,
+                  QImage::Format_RGBA8888)
+        .copy();
+}
+
+}  // namespace
+
+namespace backend {
+
+const Ressourcen& Programmressourcen() {
+    static const Ressourcen ressourcen(FerolantRessourcen());
+    return ressourcen;
+}
+
+std::optional<COLORREF> PinselFarbe(HBRUSH pinsel) {
+    if (pinsel == nullptr) return std::nullopt;
+    for (const auto& [farbe, p] : Pinsel())
+        if (p.get() == pinsel) return p->farbe;
+    return std::nullopt;  // not a brush of ours
+}
+
+HICON LadeSymbol(UINT id) {
+    if (const auto it = Symbole().find(id); it != Symbole().end()) return it->second.get();
+    const std::optional<Symbolgruppe> gruppe =
+        Programmressourcen().Symbole(static_cast<std::uint16_t>(id));
+    if (!gruppe) return nullptr;
+    // One image per size, the one with the most colours.
+    std::map<int, const Symbolbild*> beste;
+    for (const Symbolbild& bild : gruppe->bilder) {
+        if (bild.daten.empty()) continue;
+        const Symbolbild*& platz = beste[bild.Breite()];
+        if (platz == nullptr || bild.bitsProPixel > platz->bitsProPixel) platz = &bild;
+    }
+    auto symbol = std::make_unique<HICON__>();
+    for (const auto& [groesse, bild] : beste) {
+        const QImage image = Bild(*bild);
+        if (!image.isNull()) symbol->icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (symbol->icon.isNull()) return nullptr;
+    HICON ergebnis = symbol.get();
+    Symbole()[id] = std::move(symbol);
+    return ergebnis;
+}
+
+const QIcon* SymbolVon(HICON symbol) {
+    if (symbol == nullptr) return nullptr;
+    for (const auto& [id, s] : Symbole())
+        if (s.get() == symbol) return &s->icon;
+    return nullptr;
+}
+
+}  // namespace backend
+
+using namespace backend;
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    // One brush per colour: the program's brushes are never freed, so sharing loses nothing.
+    std::unique_ptr<HBRUSH__>& platz = Pinsel()[color & 0x00FFFFFF];
+    if (!platz) {
+        platz = std::make_unique<HBRUSH__>();
+        platz->farbe = color & 0x00FFFFFF;
+    }
+    return platz.get();
+}
+
+int GetSystemMetrics(int nIndex) {
+    switch (nIndex) {
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;  // in the toolkit's device-independent pixels
+        default:
+            return 0;
+    }
+}
+
+// --- CDC
+
+CDC* CDC::FromHandle(HDC hDC) { return hDC != nullptr ? &hDC->dc : nullptr; }
+
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    if (m_hDC == nullptr) return CLR_INVALID;
+    return std::exchange(m_hDC->textHintergrund, crColor);
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    if (m_hDC == nullptr) return CLR_INVALID;
+    return std::exchange(m_hDC->textFarbe, crColor);
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
+    const QIcon* symbol = SymbolVon(hIcon);
+    if (m_hDC == nullptr || m_hDC->maler == nullptr || symbol == nullptr) return FALSE;
+    symbol->paint(m_hDC->maler,
+                  QRect(x, y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    return TRUE;
+}
+
+// --- CPaintDC: painting happens only inside the toolkit's paint event; outside it the
+// context draws nothing.
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr) {
+    auto* dc = new HDC__();
+    m_hDC = dc;
+    m_ps.hdc = dc;
+    HWND__* f = m_hWnd;
+    if (f == nullptr) return;
+    dc->widget = f->widget;
+    if (f->maler != nullptr && !f->malBegonnen) {
+        f->malBegonnen = true;
+        dc->maler = f->maler;
+        m_ps.rcPaint = RECT{f->malRect.left(), f->malRect.top(), f->malRect.right() + 1,
+                            f->malRect.bottom() + 1};
+        // Beginning to paint erases the background first.
+        m_ps.fErase = pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    }
+}
+
+CPaintDC::~CPaintDC() {
+    delete m_hDC;
+    m_hDC = nullptr;
+}
