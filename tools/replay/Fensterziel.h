@@ -4,14 +4,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Ausgabe.h"
 #include "Meldungen.h"
+#include "Skript.h"
 #include "Spielziel.h"
 
 namespace replay {
 
 // Empty, with the reason in fehler, when the program cannot be started or this build has no
 // window to play against. Actions that the window stops answering throw std::runtime_error.
+// Only builds whose window runs in another process have it (see SpieleImFenster).
 std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std::string& fehler);
+
+// Plays the actions against the real window, as Spiele plays them against a target, and ends
+// the program through "Beenden". Where the dialog runs in this process its modal loop must be
+// running while the actions play, so the whole script goes in at once. false, with the reason
+// in fehler, when there is no window to play against; errors of the window throw
+// std::runtime_error.
+bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler);
 
 }  // namespace replay

@@ -4,7 +4,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string_view>
 
 #include "Ausgabe.h"
@@ -38,18 +37,16 @@ int main(int argc, char** argv) {
 
     replay::Ausgabe ausgabe(std::cout);
     try {
-        std::unique_ptr<replay::Spielziel> ziel;
         if (fenster) {
             std::string fehler;
-            ziel = replay::StarteFensterziel(ausgabe, fehler);
-            if (!ziel) {
+            if (!replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)) {
                 std::cerr << "ferolant-replay: " << fehler << '\n';
                 return 1;
             }
         } else {
-            ziel = std::make_unique<replay::Modellziel>(ausgabe);
+            replay::Modellziel ziel(ausgabe);
+            replay::Spiele(skript.aktionen, ziel, ausgabe);
         }
-        replay::Spiele(skript.aktionen, *ziel, ausgabe);
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "ferolant-replay: " << e.what() << '\n';

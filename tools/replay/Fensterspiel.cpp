@@ -1,0 +1,15 @@
+// SpieleImFenster for the builds whose window target lives across calls (another process, or
+// none at all).
+#include "Fensterziel.h"
+#include "Spieler.h"
+
+namespace replay {
+
+bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+    const std::unique_ptr<Spielziel> ziel = StarteFensterziel(ausgabe, fehler);
+    if (!ziel) return false;
+    Spiele(aktionen, *ziel, ausgabe);
+    return true;
+}
+
+}  // namespace replay

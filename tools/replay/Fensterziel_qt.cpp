@@ -1,0 +1,224 @@
+// The script played against the real dialog on Qt, in this process: CFerolantDlg runs with
+// DoModal as in the program, and the script plays inside its modal loop with mouse clicks and
+// key presses on the dialog's own widgets. Message boxes are the real ones, read and closed
+// with their OK button.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "Afx.h"
+#include "Fensterziel.h"
+#include "FerolantDlg.h"
+#include "Kennungen.h"
+#include "Modulzustand.h"
+#include "QtBackend.h"
+#include "Spieler.h"
+
+namespace replay {
+
+namespace {
+
+constexpr int kGeduldMs = 10000;  // how long the window may take to answer one step
+
+CString AlsCString(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return CString::FromUtf8(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void KlickeMitte(QWidget& w, QPoint wo) {
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, wo);
+}
+
+// The key code a keyboard gives with the character.
+Qt::Key Tastencode(QChar zeichen) {
+    if (zeichen.unicode() < 0x80) return QTest::asciiToKey(static_cast<char>(zeichen.unicode()));
+    return static_cast<Qt::Key>(zeichen.toUpper().unicode());
+}
+
+class Qtfensterziel : public Spielziel {
+public:
+    explicit Qtfensterziel(CFerolantDlg& dlg) : m_dlg(dlg) {}
+
+    bool Fokus(Feld feld) override {
+        QLineEdit& w = Eingabefeld(feld);
+        if (!w.isVisible() || !w.isEnabled()) return false;
+        Aktiviere();
+        // A field that has the focus already gets no second focus notification.
+        if (w.hasFocus()) return true;
+        KlickeMitte(w, w.rect().center());
+        if (!QTest::qWaitFor([&w] { return w.hasFocus(); }, kGeduldMs))
+            throw std::runtime_error("the field " + std::string(Name(feld)) +
+                                     " does not take the focus");
+        return true;
+    }
+
+    bool Tippe(Feld feld, const CString& text) override {
+        QLineEdit& w = Eingabefeld(feld);
+        if (!w.isVisible() || !w.isEnabled() || w.isReadOnly()) return false;
+        Fokus(feld);
+        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+        if (w.selectedText() != w.text())
+            throw std::runtime_error("Ctrl+A does not select the text of " +
+                                     std::string(Name(feld)));
+        if (text.IsEmpty()) QTest::keyClick(&w, Qt::Key_Delete);
+        for (int i = 0; i < text.GetLength(); ++i) {
+            const QChar zeichen(
+                static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(text.GetAt(i)))));
+            QTest::sendKeyEvent(QTest::Click, &w, Tastencode(zeichen), QString(zeichen),
+                                Qt::NoModifier);
+        }
+        return true;
+    }
+
+    void Klicke(Taste taste) override {
+        QWidget& knopf = Element(ControlId(taste));
+        Aktiviere();
+        KlickeMitte(knopf, knopf.rect().center());
+    }
+
+    void Haken() override {
+        QCheckBox& haken = Kaestchen();
+        Aktiviere();
+        // On the box itself: the label may run past the dialog's edge.
+        QStyleOptionButton option;
+        option.initFrom(&haken);
+        const QRect kasten =
+            haken.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &haken);
+        KlickeMitte(haken, kasten.isValid() ? kasten.center() : haken.rect().center());
+    }
+
+    Zustand Zeige() override {
+        Zustand z;
+        for (std::size_t i = 0; i < kAlleFelder.size(); ++i)
+            z.texte[i] = AlsCString(Eingabefeld(kAlleFelder[i]).text());
+        z.zinseszins = Kaestchen().isChecked();
+        if (g_bKapitalAktiv) z.aktiv = Feld::Grundkapital;
+        if (g_bZinssatzAktiv) z.aktiv = Feld::Zinssatz;
+        if (g_bLaufzeitAktiv) z.aktiv = Feld::Laufzeit;
+        if (g_bZinsJahreAktiv) z.aktiv = Feld::ZinsJahre;
+        return z;
+    }
+
+    // The dialog must be the active window for the focus to go where the user puts it.
+    void Aktiviere() {
+        QWidget* fenster = qtbackend::Widget(m_dlg);
+        if (fenster == nullptr) throw std::runtime_error("the dialog has no window");
+        if (QApplication::activeWindow() == fenster) return;
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster, kGeduldMs))
+            throw std::runtime_error("the dialog window does not become active");
+    }
+
+private:
+    QWidget& Element(int id) const {
+        CWnd* element = m_dlg.GetDlgItem(id);
+        QWidget* w = element != nullptr ? qtbackend::Widget(*element) : nullptr;
+        if (w == nullptr)
+            throw std::runtime_error("the dialog has no control " + std::to_string(id));
+        return *w;
+    }
+
+    QLineEdit& Eingabefeld(Feld feld) const {
+        auto* w = qobject_cast<QLineEdit*>(&Element(ControlId(feld)));
+        if (w == nullptr)
+            throw std::runtime_error("the control " + std::string(Name(feld)) + " is no edit");
+        return *w;
+    }
+
+    QCheckBox& Kaestchen() const {
+        auto* w = qobject_cast<QCheckBox*>(&Element(IDC_ZINSESZINS));
+        if (w == nullptr) throw std::runtime_error("the control 1019 is no check box");
+        return *w;
+    }
+
+    CFerolantDlg& m_dlg;
+};
+
+// Clears the backend's observers when the run is over, however it ends.
+struct Beobachterwache {
+    ~Beobachterwache() {
+        qtbackend::SetzeDialogbeobachter(nullptr);
+        qtbackend::SetzeMeldungsbeobachter(nullptr);
+    }
+};
+
+}  // namespace
+
+bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+    if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        fehler = "no display for the window (set DISPLAY, or QT_QPA_PLATFORM=offscreen)";
+        return false;
+    }
+    static int argc = 1;
+    static char name[] = "ferolant-replay";
+    static char* argv[] = {name, nullptr};
+    QApplication toolkit(argc, argv);
+
+    CWinApp app;
+    app.InitInstance();
+    CFerolantDlg dlg;
+    app.m_pMainWnd = &dlg;
+
+    std::exception_ptr problem;
+    const Beobachterwache wache;
+    qtbackend::SetzeMeldungsbeobachter(
+        [&ausgabe, &problem](QMessageBox& box, const CString&, const CString&) {
+            // What the box shows, read from the box itself.
+            ausgabe.Meldung(AlsCString(box.text()), AlsCString(box.windowTitle()));
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
+            if (ok == nullptr) {
+                if (!problem)
+                    problem = std::make_exception_ptr(
+                        std::runtime_error("a message box without an OK button"));
+                box.reject();
+                return;
+            }
+            if (!QTest::qWaitForWindowActive(&box, kGeduldMs) && !problem)
+                problem = std::make_exception_ptr(
+                    std::runtime_error("the message box does not become active"));
+            KlickeMitte(*ok, ok->rect().center());
+        });
+    qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {
+        if (&dialog != &dlg) return;  // a script opens no other dialog
+        QWidget* fenster = qtbackend::Widget(dlg);
+        try {
+            Qtfensterziel ziel(dlg);
+            ziel.Aktiviere();
+            Spiele(aktionen, ziel, ausgabe);
+        } catch (...) {
+            problem = std::current_exception();
+        }
+        // The end as the user makes it. Should the click not end the dialog, it is ended
+        // after a while, so that the run reports the fault instead of hanging.
+        CWnd* beenden = dlg.GetDlgItem(IDOK);
+        QWidget* knopf = beenden != nullptr ? qtbackend::Widget(*beenden) : nullptr;
+        if (knopf != nullptr) KlickeMitte(*knopf, knopf->rect().center());
+        if (fenster == nullptr) return;
+        QTimer::singleShot(kGeduldMs, fenster, [&dlg, &problem] {
+            if (!problem)
+                problem = std::make_exception_ptr(
+                    std::runtime_error("\"Beenden\" does not end the dialog"));
+            dlg.EndDialog(-1);
+        });
+    });
+
+    const INT_PTR ende = dlg.DoModal();
+    if (problem) std::rethrow_exception(problem);
+    if (ende != IDOK)
+        throw std::runtime_error("the dialog ended with " + std::to_string(ende) +
+                                 " instead of through \"Beenden\"");
+    return true;
+}
+
+}  // namespace replay
