@@ -4,10 +4,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(ferolant_mingw x86_64-w64-mingw32)
-# The win32 thread model: the program starts no threads, and this variant needs no
-# winpthread library at run time.
-set(CMAKE_C_COMPILER ${ferolant_mingw}-gcc-win32)
-set(CMAKE_CXX_COMPILER ${ferolant_mingw}-g++-win32)
+# The posix thread model: with GCC 12 only it has std::mutex and std::condition_variable (the
+# tests' GoogleTest needs them). Its winpthread library is linked statically, below.
+set(CMAKE_C_COMPILER ${ferolant_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ferolant_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${ferolant_mingw}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ferolant_mingw})
