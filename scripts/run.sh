@@ -1,9 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and runs it. For now the program is the replay
-# tool, played on the bundled example script.
+# Installs what is missing, builds the program and starts its window. On a machine without a
+# display the window opens on a virtual X server instead: a screenshot of it is saved to
+# build/ferolant.png, and the program is then ended through its "Beenden" button.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target ferolant-replay
-exec build/ferolant-replay tools/replay/beispiel.txt
+
+if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
+    scripts/install-deps.sh
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$(nproc)" --target ferolant
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        exec build/ferolant
+    fi
+    echo "There is no display here, so the calculator starts on a virtual X server (Xvfb)."
+    echo "Its window is saved as a picture to build/ferolant.png; then it is ended through \"Beenden\"."
+    exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
+fi
+
+# From here on inside the virtual X server.
+build/ferolant &
+pid=$!
+if ! fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$'); then
+    echo "The window did not appear within 10 seconds."
+    kill "$pid" 2>/dev/null || true
+    exit 1
+fi
+sleep 1  # time to paint
+import -window "$fenster" build/ferolant.png
+echo "The calculator's window is running; screenshot: build/ferolant.png"
+# The focus starts on "Beenden", so Enter presses it.
+xdotool key Return
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "ferolant did not end after \"Beenden\"."
+    kill "$pid"
+    exit 1
+fi
+wait "$pid"
+echo "Ended through \"Beenden\". With a display, scripts/run.sh opens the window to work with."
