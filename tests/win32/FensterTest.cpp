@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -316,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(SechzehnBisEinunddreissig, Systembefehl,
 TEST_F(Programm, OtherSystemCommandsGoToTheSystem) {
     for (const WPARAM befehl : {15u, 32u}) {
         DWORD_PTR ergebnis = 0;
-        ASSERT_NE(SendMessageTimeoutW(m_dlg, WM_SYSCOMMAND, befehl, 0, SMTO_NORMAL, 5000, &ergebnis), 0);
+        ASSERT_NE(
+            SendMessageTimeoutW(m_dlg, WM_SYSCOMMAND, befehl, 0, SMTO_NORMAL, 5000, &ergebnis), 0);
         EXPECT_EQ(Dialog(m_dlg), nullptr) << befehl;
     }
     // Minimised: the window learns it from its size notification. (Without a window manager
@@ -395,13 +396,12 @@ TEST_F(Programm, ScreenShowsTheColours) {
         COLORREF farbe;
     };
     const Punkt punkte[] = {
-        {150, 100, kHintergrund},  // the surface right of the fields
-        {10, 140, kHintergrund},
-        {60, 29, kWeiss},    // principal
-        {60, 59, kWeiss},    // rate
-        {59, 168, kWeiss},   // years
-        {60, 132, kGruen},   // result
-        {145, 168, kGruen},  // interest
+        {150, 100, kHintergrund},                    // the surface right of the fields
+        {10, 140, kHintergrund},  {60, 29, kWeiss},  // principal
+        {60, 59, kWeiss},                            // rate
+        {59, 168, kWeiss},                           // years
+        {60, 132, kGruen},                           // result
+        {145, 168, kGruen},                          // interest
     };
     HDC bildschirm = GetDC(nullptr);
     const bool stimmt = Warte([&] {
@@ -459,7 +459,8 @@ TEST_F(Programm, CheckBoxSwitchesTheQueryRow) {
     for (const bool an : {false, true}) {
         PostMessageW(Item(IDC_ZINSESZINS), BM_CLICK, 0, 0);
         Abarbeiten();
-        EXPECT_EQ(SendMessageW(Item(IDC_ZINSESZINS), BM_GETCHECK, 0, 0), an ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(SendMessageW(Item(IDC_ZINSESZINS), BM_GETCHECK, 0, 0),
+                  an ? BST_CHECKED : BST_UNCHECKED);
         for (int id : zinseszins) EXPECT_EQ(IsWindowVisible(Item(id)) != FALSE, an) << id;
         for (int id : einfach) EXPECT_EQ(IsWindowVisible(Item(id)) != FALSE, !an) << id;
         EXPECT_TRUE(IsWindowVisible(Item(IDC_ZINSEN_NACH)));
@@ -468,15 +469,16 @@ TEST_F(Programm, CheckBoxSwitchesTheQueryRow) {
 }
 
 TEST_F(Programm, TabFollowsTheTemplateOrder) {
-    const int reihe[] = {IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT, IDC_ZINSJAHRE,
-                         IDC_ERGEBNIS, IDC_TASTE_5, IDC_TASTE_6, IDC_TASTE_1, IDC_TASTE_2,
-                         IDC_TASTE_0, IDC_TASTE_7, IDC_TASTE_3, IDC_TASTE_KOMMA, IDC_TASTE_4,
-                         IDC_TASTE_8, IDC_TASTE_9, IDC_TASTE_C, IDC_ZINSEN_NACH,
-                         IDC_TASTE_GLEICH, IDC_ZINSESZINS, IDC_TASTE_C_ALL, IDOK};
+    const int reihe[] = {
+        IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT,    IDC_ZINSJAHRE,    IDC_ERGEBNIS,
+        IDC_TASTE_5,      IDC_TASTE_6,  IDC_TASTE_1,     IDC_TASTE_2,      IDC_TASTE_0,
+        IDC_TASTE_7,      IDC_TASTE_3,  IDC_TASTE_KOMMA, IDC_TASTE_4,      IDC_TASTE_8,
+        IDC_TASTE_9,      IDC_TASTE_C,  IDC_ZINSEN_NACH, IDC_TASTE_GLEICH, IDC_ZINSESZINS,
+        IDC_TASTE_C_ALL,  IDOK};
     for (int id : reihe) {
         Tippe({VK_TAB});
-        EXPECT_TRUE(Warte([&] { return Fokus() == Item(id); })) << "expected " << id << ", at "
-                                                                  << GetDlgCtrlID(Fokus());
+        EXPECT_TRUE(Warte([&] { return Fokus() == Item(id); }))
+            << "expected " << id << ", at " << GetDlgCtrlID(Fokus());
     }
 }
 

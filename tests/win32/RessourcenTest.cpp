@@ -95,7 +95,9 @@ TEST_F(Programm, DialogTemplatesWithTheirControls) {
     const auto info = LiesDialogvorlage(Daten(5, IDD_ABOUTBOX, kDeutsch));
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->elemente.size(), 4u);
-    EXPECT_EQ(info->titel, "Info \xFC" "ber Ferolant");
+    EXPECT_EQ(info->titel,
+              "Info \xFC"
+              "ber Ferolant");
 }
 
 TEST_F(Programm, AboutMenuStringThroughLoadString) {
@@ -175,7 +177,8 @@ TEST_F(Programm, IconGroupServesEverySizeInEveryDepth) {
     for (const int groesse : {16, 24, 32, 48, 256}) {
         SCOPED_TRACE(groesse);
         // The system's own choice of image for the size, at full colour depth.
-        const int id = LookupIconIdFromDirectoryEx(verzeichnis, TRUE, groesse, groesse, LR_DEFAULTCOLOR);
+        const int id =
+            LookupIconIdFromDirectoryEx(verzeichnis, TRUE, groesse, groesse, LR_DEFAULTCOLOR);
         ASSERT_GT(id, 0);
         const auto bild = Daten(3, static_cast<WORD>(id), kDeutsch);
         ASSERT_FALSE(bild.empty());
@@ -186,7 +189,8 @@ TEST_F(Programm, IconGroupServesEverySizeInEveryDepth) {
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
         BITMAP bitmap{};
-        GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+        GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap),
+                   &bitmap);
         EXPECT_EQ(bitmap.bmWidth, groesse);
         if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);

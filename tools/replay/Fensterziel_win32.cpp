@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Fensterziel.h"
+#include "Kennungen.h"
 #include "Win32Text.h"
 #include "resource.h"
 
@@ -14,60 +15,8 @@ namespace replay {
 
 namespace {
 
-constexpr DWORD kGeduldMs = 30000;  // how long the program may take for one step
+constexpr DWORD kGeduldMs = 30000;     // how long the program may take for one step
 constexpr int kMeldungstext = 0xFFFF;  // the text static of a message box
-
-int ControlId(Feld feld) {
-    switch (feld) {
-        case Feld::Grundkapital:
-            return IDC_GRUNDKAPITAL;
-        case Feld::Zinssatz:
-            return IDC_ZINSSATZ;
-        case Feld::Laufzeit:
-            return IDC_LAUFZEIT;
-        case Feld::Ergebnis:
-            return IDC_ERGEBNIS;
-        case Feld::ZinsJahre:
-            return IDC_ZINSJAHRE;
-        case Feld::ZinsenNach:
-            return IDC_ZINSEN_NACH;
-    }
-    return 0;
-}
-
-int ControlId(Taste taste) {
-    switch (taste) {
-        case Taste::Ziffer0:
-            return IDC_TASTE_0;
-        case Taste::Ziffer1:
-            return IDC_TASTE_1;
-        case Taste::Ziffer2:
-            return IDC_TASTE_2;
-        case Taste::Ziffer3:
-            return IDC_TASTE_3;
-        case Taste::Ziffer4:
-            return IDC_TASTE_4;
-        case Taste::Ziffer5:
-            return IDC_TASTE_5;
-        case Taste::Ziffer6:
-            return IDC_TASTE_6;
-        case Taste::Ziffer7:
-            return IDC_TASTE_7;
-        case Taste::Ziffer8:
-            return IDC_TASTE_8;
-        case Taste::Ziffer9:
-            return IDC_TASTE_9;
-        case Taste::Komma:
-            return IDC_TASTE_KOMMA;
-        case Taste::C:
-            return IDC_TASTE_C;
-        case Taste::CAll:
-            return IDC_TASTE_C_ALL;
-        case Taste::Gleich:
-            return IDC_TASTE_GLEICH;
-    }
-    return 0;
-}
 
 bool IstDialog(HWND hWnd) {
     wchar_t klasse[16] = {};
@@ -178,7 +127,8 @@ public:
 private:
     HWND Control(int id) const {
         HWND control = GetDlgItem(m_dlg, id);
-        if (control == nullptr) throw std::runtime_error("the dialog has no control " + std::to_string(id));
+        if (control == nullptr)
+            throw std::runtime_error("the dialog has no control " + std::to_string(id));
         return control;
     }
 

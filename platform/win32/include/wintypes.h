@@ -13,7 +13,7 @@
 #endif
 
 #include <windows.h>
-
+// commctrl.h needs the types of windows.h.
 #include <commctrl.h>
 
 // The Windows headers map these names to their A/W functions by macro. The layer has members

@@ -5,7 +5,8 @@
 bool CString::LoadString(unsigned int id) {
     // With a buffer size of 0, LoadStringW hands out the resource's own text, unterminated.
     const wchar_t* text = nullptr;
-    const int laenge = LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
+    const int laenge =
+        LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
     *this = laenge > 0 ? win32::Schmal(text, laenge) : CString();
     return laenge > 0;
 }

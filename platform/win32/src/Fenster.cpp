@@ -15,12 +15,12 @@ namespace win32 {
 namespace {
 
 struct Eintrag {
-    CWnd* wnd = nullptr;              // the layer object; nullptr until someone asks for it
-    std::unique_ptr<CWnd> wrapper;    // when the layer made the object for a foreign window
-    WNDPROC original = nullptr;       // nullptr: not subclassed (another thread's window)
-    bool dialog = false;              // messages go through CWnd::WindowProc
-    bool edit = false;                // typed characters are kept inside Windows-1252
-    wchar_t hoheHaelfte = 0;          // first half of a surrogate pair typed into an edit
+    CWnd* wnd = nullptr;            // the layer object; nullptr until someone asks for it
+    std::unique_ptr<CWnd> wrapper;  // when the layer made the object for a foreign window
+    WNDPROC original = nullptr;     // nullptr: not subclassed (another thread's window)
+    bool dialog = false;            // messages go through CWnd::WindowProc
+    bool edit = false;              // typed characters are kept inside Windows-1252
+    wchar_t hoheHaelfte = 0;        // first half of a surrogate pair typed into an edit
 };
 
 std::unordered_map<HWND, Eintrag>& Tabelle() {
@@ -99,7 +99,8 @@ void Einfuegen(HWND hWnd) {
 
 LRESULT CALLBACK SteuerelementProzedur(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Eintrag* e = Finde(hWnd);
-    if (e == nullptr || e->original == nullptr) return DefWindowProcW(hWnd, message, wParam, lParam);
+    if (e == nullptr || e->original == nullptr)
+        return DefWindowProcW(hWnd, message, wParam, lParam);
     const WNDPROC original = e->original;
     if (message == WM_NCDESTROY) {
         const LRESULT result = CallWindowProcW(original, hWnd, message, wParam, lParam);
@@ -156,8 +157,8 @@ void DialogAnbinden(HWND hWnd, CDialog* dlg) {
     e.wnd = dlg;
     e.dialog = true;
     dlg->m_hWnd = hWnd;
-    e.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogFensterProzedur)));
+    e.original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogFensterProzedur)));
     EnumChildWindows(hWnd, &SteuerelementUebernehmen, 0);
 }
 
@@ -172,7 +173,8 @@ void Zentrieren(HWND hWnd) {
     GetMonitorInfoW(monitor, &info);
     RECT bezug = info.rcWork;
     HWND owner = GetWindow(hWnd, GW_OWNER);
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &bezug);
+    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner))
+        GetWindowRect(owner, &bezug);
     const LONG breite = fenster.right - fenster.left;
     const LONG hoehe = fenster.bottom - fenster.top;
     LONG x = bezug.left + (bezug.right - bezug.left - breite) / 2;

@@ -20,8 +20,8 @@ std::wstring Breit(const char* text) {
 CString Schmal(const wchar_t* text, int laenge) {
     if (text == nullptr || laenge <= 0) return {};
     // No best fit: a character that 1252 lacks is "?", not a look-alike letter.
-    const int noetig = WideCharToMultiByte(kCp1252, WC_NO_BEST_FIT_CHARS, text, laenge, nullptr, 0,
-                                           "?", nullptr);
+    const int noetig =
+        WideCharToMultiByte(kCp1252, WC_NO_BEST_FIT_CHARS, text, laenge, nullptr, 0, "?", nullptr);
     std::string schmal(static_cast<std::size_t>(noetig), '\0');
     WideCharToMultiByte(kCp1252, WC_NO_BEST_FIT_CHARS, text, laenge, schmal.data(), noetig, "?",
                         nullptr);
@@ -36,8 +36,8 @@ bool InCp1252(wchar_t zeichen) {
     if (zeichen >= 0xD800 && zeichen <= 0xDFFF) return false;
     char byte = 0;
     BOOL ersatz = FALSE;
-    const int n = WideCharToMultiByte(kCp1252, WC_NO_BEST_FIT_CHARS, &zeichen, 1, &byte, 1, "?",
-                                      &ersatz);
+    const int n =
+        WideCharToMultiByte(kCp1252, WC_NO_BEST_FIT_CHARS, &zeichen, 1, &byte, 1, "?", &ersatz);
     return n == 1 && !ersatz;
 }
 
