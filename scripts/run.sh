@@ -18,6 +18,7 @@ if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
 fi
 
 # From here on inside the virtual X server.
+export QT_QPA_PLATFORM=xcb
 build/ferolant &
 pid=$!
 if ! fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$'); then

@@ -17,6 +17,11 @@ mkdir -p "$ordner"
 bild=$ordner/ferolant.png
 befund=$ordner/befund.txt
 
+# The real X server, whatever platform the caller asked Qt for.
+export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: the toolkit's keyboard library strndup()s names that are not
+# NUL-terminated, as strndup allows; the strict string check would count that as an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
 "$programm" &
 pid=$!
 ende() {
