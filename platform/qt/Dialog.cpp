@@ -12,6 +12,7 @@
 #include "Backend.h"
 #include "QtBackend.h"
 #include "Steuerelemente.h"
+#include "Zugaenglichkeit.h"
 
 using namespace backend;
 
@@ -231,6 +232,7 @@ INT_PTR CDialog::DoModal() {
             vorige = w;
         }
     }
+    RichteZugaenglichkeitEin(f, m_nIDTemplate);
 
     // Centred on the screen's work area, or over the owner.
     QRect bereich;
