@@ -35,9 +35,7 @@ CString AlsCString(const QString& text) {
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-void KlickeMitte(QWidget& w, QPoint wo) {
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, wo);
-}
+void Mausklick(QWidget& w, QPoint wo) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, wo); }
 
 // The key code a keyboard gives with the character.
 Qt::Key Tastencode(QChar zeichen) {
@@ -55,7 +53,7 @@ public:
         Aktiviere();
         // A field that has the focus already gets no second focus notification.
         if (w.hasFocus()) return true;
-        KlickeMitte(w, w.rect().center());
+        Mausklick(w, w.rect().center());
         if (!QTest::qWaitFor([&w] { return w.hasFocus(); }, kGeduldMs))
             throw std::runtime_error("the field " + std::string(Name(feld)) +
                                      " does not take the focus");
@@ -83,7 +81,7 @@ public:
     void Klicke(Taste taste) override {
         QWidget& knopf = Element(ControlId(taste));
         Aktiviere();
-        KlickeMitte(knopf, knopf.rect().center());
+        Mausklick(knopf, knopf.rect().center());
     }
 
     void Haken() override {
@@ -94,7 +92,7 @@ public:
         option.initFrom(&haken);
         const QRect kasten =
             haken.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &haken);
-        KlickeMitte(haken, kasten.isValid() ? kasten.center() : haken.rect().center());
+        Mausklick(haken, kasten.isValid() ? kasten.center() : haken.rect().center());
     }
 
     Zustand Zeige() override {
@@ -187,7 +185,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
             if (!QTest::qWaitForWindowActive(&box, kGeduldMs) && !problem)
                 problem = std::make_exception_ptr(
                     std::runtime_error("the message box does not become active"));
-            KlickeMitte(*ok, ok->rect().center());
+            Mausklick(*ok, ok->rect().center());
         });
     qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {
         if (&dialog != &dlg) return;  // a script opens no other dialog
@@ -203,7 +201,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
         // after a while, so that the run reports the fault instead of hanging.
         CWnd* beenden = dlg.GetDlgItem(IDOK);
         QWidget* knopf = beenden != nullptr ? qtbackend::Widget(*beenden) : nullptr;
-        if (knopf != nullptr) KlickeMitte(*knopf, knopf->rect().center());
+        if (knopf != nullptr) Mausklick(*knopf, knopf->rect().center());
         if (fenster == nullptr) return;
         QTimer::singleShot(kGeduldMs, fenster, [&dlg, &problem] {
             if (!problem)
