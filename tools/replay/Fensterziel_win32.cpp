@@ -67,7 +67,10 @@ public:
     Win32Fensterziel(Meldungsempfaenger& meldungen, const PROCESS_INFORMATION& prozess, HWND dlg)
         : m_meldungen(meldungen), m_prozess(prozess), m_dlg(dlg) {
         SetForegroundWindow(m_dlg);
-        Antwort(m_dlg);
+        // Once this returns the dialog is in its loop; a program that hangs here fails the
+        // first action instead.
+        DWORD_PTR ergebnis = 0;
+        SendMessageTimeoutW(m_dlg, WM_NULL, 0, 0, SMTO_NORMAL, kGeduldMs, &ergebnis);
     }
 
     Win32Fensterziel(const Win32Fensterziel&) = delete;
@@ -75,7 +78,7 @@ public:
 
     ~Win32Fensterziel() override {
         // "Beenden" ends the program as the user would.
-        if (IsWindow(m_dlg)) PostMessageW(Control(IDOK), BM_CLICK, 0, 0);
+        if (HWND beenden = GetDlgItem(m_dlg, IDOK)) PostMessageW(beenden, BM_CLICK, 0, 0);
         if (WaitForSingleObject(m_prozess.hProcess, kGeduldMs) != WAIT_OBJECT_0) {
             fputs("ferolant-replay: Ferolant.exe did not end through \"Beenden\"\n", stderr);
             TerminateProcess(m_prozess.hProcess, 1);
