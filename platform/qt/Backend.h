@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -150,6 +151,10 @@ HICON LadeSymbol(UINT id);
 const QIcon* SymbolVon(HICON symbol);
 
 void Signalton();
+
+// Runs aktion from the event loop once fenster is the active window (or, where the window
+// system never activates it, after two seconds); not at all if fenster goes first.
+void WennAktiv(QWidget* fenster, std::function<void()> aktion);
 
 // A window's system menu as it starts: the entries the window manager's menu has that matter
 // for a dialog.

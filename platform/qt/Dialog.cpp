@@ -234,18 +234,18 @@ INT_PTR CDialog::DoModal() {
     }
     RichteZugaenglichkeitEin(f, m_nIDTemplate);
 
-    // Centred on the screen's work area, or over the owner.
+    // Centred on the screen's work area, or over the owner. The client area is placed, since
+    // the frame is not known before the window shows.
     QRect bereich;
     if (owner != nullptr && !(vorlage->stil & DS_CENTER)) {
-        bereich = owner->frameGeometry();
+        bereich = owner->geometry();
     } else if (const QScreen* bildschirm =
                    owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
         bereich = bildschirm->availableGeometry();
     }
-    if (bereich.isValid()) {
-        const QRect ziel(QPoint(0, 0), client.size());
-        fenster->move(bereich.center() - ziel.center());
-    }
+    QRect platz(QPoint(0, 0), client.size());
+    if (bereich.isValid()) platz.moveCenter(bereich.center());
+    fenster->setGeometry(platz);
     if (owner != nullptr) fenster->setWindowModality(Qt::WindowModal);
     if (vorlage->stil & WS_VISIBLE) fenster->show();
 
@@ -264,11 +264,11 @@ INT_PTR CDialog::DoModal() {
 
     if (!f->beendet) {
         fenster->show();
-        fenster->raise();
+        if (QGuiApplication::platformName() != "offscreen") fenster->raise();
         fenster->activateWindow();
         if (Dialogbeobachter()) {
             const auto beobachter = Dialogbeobachter();
-            QTimer::singleShot(0, fenster, [this, beobachter] { beobachter(*this); });
+            WennAktiv(fenster, [this, beobachter] { beobachter(*this); });
         }
         QEventLoop schleife;
         f->schleife = &schleife;
@@ -299,6 +299,11 @@ void CDialog::EndDialog(int nResult) {
 }
 
 namespace qtbackend {
+
+bool ImLauf(const CDialog& dialog) {
+    const HWND__* f = dialog.GetSafeHwnd();
+    return f != nullptr && !f->beendet && !f->abgebaut;
+}
 
 Dialogbeobachter SetzeDialogbeobachter(Dialogbeobachter beobachter) {
     return std::exchange(::Dialogbeobachter(), std::move(beobachter));

@@ -133,6 +133,19 @@ void ZeichneRand(QPainter& maler, const QRect& rect, DWORD stil, DWORD exStil) {
     if (exStil & WS_EX_CLIENTEDGE) qDrawWinPanel(&maler, r, standard, true);
 }
 
+void WennAktiv(QWidget* fenster, std::function<void()> aktion) {
+    auto* warten = new QTimer(fenster);
+    warten->setInterval(10);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(warten, &QTimer::timeout, fenster, [fenster, warten, versuche, aktion] {
+        if (QApplication::activeWindow() != fenster && ++*versuche < 200) return;
+        warten->stop();
+        warten->deleteLater();
+        aktion();
+    });
+    warten->start();
+}
+
 QString AlsQString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
 CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdString()); }
 

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -58,16 +59,26 @@ HICON LadeSymbol(UINT id) {
     const std::optional<Symbolgruppe> gruppe =
         Programmressourcen().Symbole(static_cast<std::uint16_t>(id));
     if (!gruppe) return nullptr;
-    // One image per size, the one with the most colours.
-    std::map<int, const Symbolbild*> beste;
+    // The image at the large-icon size, as the platform loads it: the nearest size, and of
+    // that the one with the most colours. Decoding every size (up to 256) would cost start-up
+    // time for images no window asks for.
+    const int gross = GetSystemMetrics(SM_CXICON);
+    const Symbolbild* bester = nullptr;
     for (const Symbolbild& bild : gruppe->bilder) {
         if (bild.daten.empty()) continue;
-        const Symbolbild*& platz = beste[bild.Breite()];
-        if (platz == nullptr || bild.bitsProPixel > platz->bitsProPixel) platz = &bild;
+        if (bester == nullptr) {
+            bester = &bild;
+            continue;
+        }
+        const int abstand = std::abs(bild.Breite() - gross);
+        const int besterAbstand = std::abs(bester->Breite() - gross);
+        if (abstand < besterAbstand ||
+            (abstand == besterAbstand && bild.bitsProPixel > bester->bitsProPixel))
+            bester = &bild;
     }
     auto symbol = std::make_unique<HICON__>();
-    for (const auto& [groesse, bild] : beste) {
-        const QImage image = Bild(*bild);
+    if (bester != nullptr) {
+        const QImage image = Bild(*bester);
         if (!image.isNull()) symbol->icon.addPixmap(QPixmap::fromImage(image));
     }
     if (symbol->icon.isNull()) return nullptr;

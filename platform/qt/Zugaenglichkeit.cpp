@@ -63,7 +63,8 @@ public:
 // The amount a result text begins with ("1157.63 €"), or none.
 QVariant Betrag(const QString& text) {
     bool ok = false;
-    const double wert = QLocale::c().toDouble(text.section(u' ', 0, 0, QString::SectionSkipEmpty), &ok);
+    const double wert =
+        QLocale::c().toDouble(text.section(u' ', 0, 0, QString::SectionSkipEmpty), &ok);
     return ok ? QVariant(wert) : QVariant();
 }
 
@@ -242,16 +243,15 @@ QRegion Ring(const QWidget* rahmen) {
     QRect sichtbar = rahmen->rect();
     if (const QWidget* eltern = rahmen->parentWidget())
         sichtbar &= QRect(rahmen->mapFromParent(QPoint(0, 0)), eltern->size());
-    return QRegion(sichtbar) - QRegion(sichtbar.adjusted(kRahmenbreite, kRahmenbreite,
-                                                         -kRahmenbreite, -kRahmenbreite));
+    return QRegion(sichtbar) -
+           QRegion(sichtbar.adjusted(kRahmenbreite, kRahmenbreite, -kRahmenbreite, -kRahmenbreite));
 }
 
 class Rahmenstil : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metrik, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metrik == PM_FocusFrameHMargin || metrik == PM_FocusFrameVMargin)
-            return kRahmenbreite;
+        if (metrik == PM_FocusFrameHMargin || metrik == PM_FocusFrameVMargin) return kRahmenbreite;
         return QProxyStyle::pixelMetric(metrik, option, widget);
     }
     int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
@@ -287,7 +287,8 @@ void FolgeDemFokus(HWND__* dialog) {
     auto* rahmen = new Fokusrahmen(fenster);
     const auto folge = [dialog, rahmen](QWidget* jetzt) {
         const HWND__* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
-        const bool eigenes = f != nullptr && f != dialog && f->dialog == dialog && !dialog->abgebaut;
+        const bool eigenes =
+            f != nullptr && f != dialog && f->dialog == dialog && !dialog->abgebaut;
         rahmen->setWidget(eigenes ? jetzt : nullptr);
     };
     QObject::connect(qApp, &QApplication::focusChanged, rahmen,

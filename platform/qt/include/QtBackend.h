@@ -25,17 +25,20 @@ QWidget* Widget(const CWnd& wnd);
 // The layer's window for one of the backend's widgets, or nullptr.
 CWnd* FensterVon(const QWidget* widget);
 
-// Runs inside the box's own loop once it shows, with the text and caption it was given; the
-// observer may read the box and close it (box.accept(), a click on its OK button). Returns
-// the observer that was set before.
+// Runs inside the box's own loop once it shows and is the active window, with the text and caption
+// it was given; the observer may read the box and close it (box.accept(), a click on its OK
+// button). Returns the observer that was set before.
 using Meldungsbeobachter =
     std::function<void(QMessageBox& box, const CString& text, const CString& caption)>;
 Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter);
 
-// Runs inside CDialog::DoModal's loop once the dialog is initialised and showing; it may work
-// the dialog and end it. Returns the observer that was set before.
+// Runs inside CDialog::DoModal's loop once the dialog is initialised, showing and the active
+// window; it may work the dialog and end it. Returns the observer that was set before.
 using Dialogbeobachter = std::function<void(CDialog& dialog)>;
 Dialogbeobachter SetzeDialogbeobachter(Dialogbeobachter beobachter);
+
+// Whether the dialog has its window and EndDialog has not been called yet.
+bool ImLauf(const CDialog& dialog);
 
 // Warning beeps (MessageBeep) since the program started.
 int Signaltoene();

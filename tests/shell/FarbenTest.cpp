@@ -1,0 +1,161 @@
+// The colours: the rules of the colour answer, what the window shows with them, and where the
+// minimised window would put its icon.
+#include <QImage>
+#include <QPixmap>
+
+#include "Farben.h"
+#include "Hauptdialog.h"
+#include "resource.h"
+
+namespace {
+
+struct Regelfall {
+    int id;
+    bool hatRegel;
+    COLORREF textHintergrund;
+    COLORREF textFarbe;
+    Pinsel pinsel;
+};
+
+constexpr COLORREF H = kFarbeHintergrund, W = kFarbeWeiss, G = kFarbeGruen;
+constexpr COLORREF S = kFarbeSchwarz, B = kFarbeBlau;
+
+}  // namespace
+
+TEST(Farbregel, JedeIdFindetIhreRegel) {
+    const Regelfall faelle[] = {
+        {IDOK, true, H, S, Pinsel::Hintergrund},
+        {IDCANCEL, true, H, S, Pinsel::Hintergrund},
+        {IDC_TASTE_5, true, H, S, Pinsel::Hintergrund},
+        {IDC_TASTE_C, true, H, S, Pinsel::Hintergrund},
+        {IDC_TASTE_GLEICH, true, H, S, Pinsel::Hintergrund},
+        {IDC_ZINSESZINS, true, H, S, Pinsel::Hintergrund},
+        {IDC_LBL_ZINSESZINSEN, true, H, S, Pinsel::Hintergrund},
+        {IDC_TASTE_C_ALL, true, H, S, Pinsel::Hintergrund},
+        {IDC_LBL_JAHRE_SIND, true, H, S, Pinsel::Hintergrund},
+        {IDC_ZINSSATZ, true, W, B, Pinsel::Weiss},
+        {IDC_LAUFZEIT, true, W, B, Pinsel::Weiss},
+        {IDC_GRUNDKAPITAL, true, W, B, Pinsel::Weiss},
+        {IDC_ERGEBNIS, true, G, S, Pinsel::Gruen},
+        {IDC_ZINSEN_NACH, true, G, S, Pinsel::Gruen},
+        {IDC_ZINSJAHRE, true, W, S, Pinsel::Weiss},
+        {-1, true, H, B, Pinsel::Hintergrund},
+        // Ids of no control: the platform's default answer.
+        {0, false, 0, 0, Pinsel::Hintergrund},
+        {3, false, 0, 0, Pinsel::Hintergrund},
+        {999, false, 0, 0, Pinsel::Hintergrund},
+        {1026, false, 0, 0, Pinsel::Hintergrund},
+        {-2, false, 0, 0, Pinsel::Hintergrund},
+    };
+    for (const Regelfall& fall : faelle) {
+        SCOPED_TRACE(fall.id);
+        const Farbregel* regel = FarbregelFuer(fall.id);
+        ASSERT_EQ(regel != nullptr, fall.hatRegel);
+        if (regel == nullptr) continue;
+        EXPECT_EQ(regel->textHintergrund, fall.textHintergrund);
+        EXPECT_EQ(regel->textFarbe, fall.textFarbe);
+        EXPECT_EQ(regel->pinsel, fall.pinsel);
+    }
+}
+
+TEST(Minimiert, SymbolMittigDurchPlusEinsUndHalbieren) {
+    struct Fall {
+        RECT client;
+        int cx, cy;
+        int x, y;
+    };
+    const Fall faelle[] = {
+        {{0, 0, 36, 36}, 32, 32, 2, 2},  {{0, 0, 33, 33}, 32, 32, 1, 1},
+        {{0, 0, 20, 36}, 32, 32, -5, 2},  // halved toward zero, not down
+        {{0, 0, 32, 31}, 32, 32, 0, 0},  {{10, 20, 46, 56}, 32, 32, 2, 2},  // only the size counts
+    };
+    for (const Fall& f : faelle) {
+        const IconPunkt p = IconUrsprung(f.client, f.cx, f.cy);
+        EXPECT_EQ(p.x, f.x) << f.client.right;
+        EXPECT_EQ(p.y, f.y) << f.client.bottom;
+    }
+}
+
+namespace {
+
+bool IstBlau(QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }
+bool IstDunkel(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 90; }
+
+struct Textfarben {
+    int blau = 0;
+    int dunkel = 0;
+};
+
+// Counts the blue and the dark pixels of a control's visible area, its edges left out.
+Textfarben Zaehle(const QImage& bild, const QRect& bereich) {
+    Textfarben t;
+    const QRect innen = bereich.adjusted(4, 4, -4, -4) & bild.rect();
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (IstBlau(c)) ++t.blau;
+            if (IstDunkel(c)) ++t.dunkel;
+        }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(Hauptdialog, FarbenImBild) {
+    Laufe([&] {
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "888888");
+        Dlg().SetDlgItemText(IDC_ZINSJAHRE, "88");
+        Dlg().SetDlgItemText(IDC_ERGEBNIS, "888,00");
+        const QImage bild = Fenster().grab().toImage();
+        auto bereich = [&](int id) { return Element(id)->geometry(); };
+        // A point inside a control, left of any centred text and inside its edges.
+        auto links = [&](int id) {
+            const QRect r = bereich(id);
+            return bild.pixelColor(r.left() + 6, r.center().y());
+        };
+
+        EXPECT_EQ(bild.pixelColor(4, 4), QColor(0, 164, 211));
+        EXPECT_EQ(bild.pixelColor(Fenster().width() - 4, Fenster().height() - 4),
+                  QColor(0, 164, 211));
+        EXPECT_EQ(links(IDC_ERGEBNIS), QColor(0, 255, 0));
+        EXPECT_EQ(bild.pixelColor(bereich(IDC_ZINSEN_NACH).center()), QColor(0, 255, 0))
+            << "an empty result field is green too";
+        EXPECT_EQ(links(IDC_GRUNDKAPITAL), QColor(255, 255, 255));
+        EXPECT_EQ(links(IDC_ZINSJAHRE), QColor(255, 255, 255));
+        EXPECT_EQ(links(IDC_LAUFZEIT), QColor(255, 255, 255));
+
+        // Text: blue in the principal field and the unnamed labels, black elsewhere.
+        struct Erwartung {
+            int id;
+            bool blau;
+        };
+        for (const Erwartung& e : {Erwartung{IDC_GRUNDKAPITAL, true},
+                                   {IDC_ZINSJAHRE, false},
+                                   {IDC_ERGEBNIS, false},
+                                   {IDC_LBL_ZINSEN_NACH, false},
+                                   {IDC_LBL_JAHRE_SIND, false},
+                                   {IDC_LBL_ZINSESZINSEN, false},
+                                   {IDC_ZINSESZINS, false}}) {
+            const Textfarben t = Zaehle(bild, bereich(e.id));
+            EXPECT_GT(e.blau ? t.blau : t.dunkel, 0) << e.id;
+            EXPECT_EQ(e.blau ? t.dunkel : t.blau, 0) << e.id;
+        }
+        // "Grundkapital", the first unnamed label.
+        QRect beschriftung;
+        for (QWidget* w : Fenster().findChildren<QWidget*>())
+            if (CWnd* wnd = qtbackend::FensterVon(w)) {
+                CString text;
+                wnd->GetWindowText(text);
+                if (text == "Grundkapital") beschriftung = w->geometry();
+            }
+        ASSERT_TRUE(beschriftung.isValid());
+        const Textfarben t = Zaehle(bild, beschriftung.adjusted(-4, -4, 4, 4));
+        EXPECT_GT(t.blau, 0);
+        EXPECT_EQ(t.dunkel, 0);
+
+        // Push buttons keep the standard face, a grey, whatever the answer says.
+        const QColor gesicht = links(IDOK);
+        EXPECT_NE(gesicht, QColor(0, 164, 211));
+        EXPECT_LE(std::abs(gesicht.red() - gesicht.blue()), 16);
+    });
+}

@@ -1,0 +1,91 @@
+#include "Hauptdialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "Modulzustand.h"
+#include "resource.h"
+
+void Hauptdialog::SetUp() { ModulzustandNeu(); }
+
+void Hauptdialog::TearDown() {
+    qtbackend::SetzeDialogbeobachter(nullptr);
+    qtbackend::SetzeMeldungsbeobachter(nullptr);
+    qtbackend::ErsetzeString(IDS_ABOUTBOX, std::nullopt);
+}
+
+INT_PTR Hauptdialog::Laufe(const std::function<void()>& schritte) {
+    m_dlg.emplace();
+    AfxGetApp()->m_pMainWnd = &*m_dlg;
+    qtbackend::SetzeMeldungsbeobachter(
+        [this](QMessageBox& box, const CString& text, const CString& caption) {
+            Meldung m{text,
+                      caption,
+                      box.icon() == QMessageBox::Information,
+                      box.isModal(),
+                      box.parentWidget(),
+                      {}};
+            for (int id : kFelder) m.felder[id] = Text(id);
+            m_meldungen.push_back(m);
+            box.button(QMessageBox::Ok)->click();
+        });
+    qtbackend::SetzeDialogbeobachter([this, &schritte](CDialog& dialog) {
+        EXPECT_EQ(QApplication::activeWindow(), qtbackend::Widget(dialog));
+        if (&dialog != &*m_dlg) {
+            if (m_unterdialog) m_unterdialog(dialog);
+            return;
+        }
+        schritte();
+        if (Laeuft()) Klicke(IDOK);
+    });
+    return m_dlg->DoModal();
+}
+
+QWidget& Hauptdialog::Fenster() const { return *qtbackend::Widget(*m_dlg); }
+
+QWidget* Hauptdialog::Element(int id) const {
+    CWnd* item = m_dlg->GetDlgItem(id);
+    return item != nullptr ? qtbackend::Widget(*item) : nullptr;
+}
+
+CString Hauptdialog::Text(int id) const {
+    CString text;
+    m_dlg->GetDlgItemText(id, text);
+    return text;
+}
+
+void Hauptdialog::Klicke(int id) {
+    QWidget* w = Element(id);
+    ASSERT_NE(w, nullptr) << id;
+    // Through the window system, as a user's click comes, so that modality applies.
+    QWidget* fenster = w->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w->mapTo(fenster, w->rect().center()));
+}
+
+void Hauptdialog::Tippe(int id, const QString& text) {
+    Klicke(id);
+    auto* feld = Element<QLineEdit>(id);
+    ASSERT_NE(feld, nullptr) << id;
+    feld->selectAll();
+    // Key by key; characters beyond ASCII come as text without a key code, as from an input
+    // method.
+    for (const char32_t zeichen : text.toUcs4()) {
+        const QString eins = QString::fromUcs4(&zeichen, 1);
+        if (zeichen < 0x80)
+            QTest::keyClick(feld, static_cast<char>(zeichen));
+        else
+            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, eins, Qt::NoModifier);
+    }
+}
+
+void Hauptdialog::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (ziel == nullptr) ziel = &Fenster();
+    QTest::keyClick(ziel, taste, mods);
+}
+
+bool Hauptdialog::Laeuft() const { return m_dlg && qtbackend::ImLauf(*m_dlg); }

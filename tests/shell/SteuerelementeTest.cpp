@@ -1,0 +1,157 @@
+// The main window as the template describes it: every control with its id, kind, text,
+// place and state, the tab order, the default button and the frame.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "EingebetteteRessourcen.h"
+#include "Hauptdialog.h"
+#include "Modulzustand.h"
+#include "Ressourcen.h"
+#include "resource.h"
+
+namespace {
+
+constexpr DWORD kSichtbar = 0x10000000;
+constexpr DWORD kGesperrt = 0x08000000;
+constexpr std::uint16_t kKnopf = 0x80, kEdit = 0x81;
+
+int MulDiv(int a, int b, int c) { return (2 * a * b + c) / (2 * c); }
+
+Dialogvorlage Vorlage(std::uint16_t id) {
+    const Ressourcen res(FerolantRessourcen());
+    const std::optional<Dialogvorlage> vorlage = res.Dialog(id);
+    EXPECT_TRUE(vorlage.has_value());
+    return vorlage.value_or(Dialogvorlage{});
+}
+
+// The kind a control of the template must have in the window.
+const char* Art(const DialogElement& e) {
+    if (e.klasse.zahl == kEdit) return "edit";
+    if (e.klasse.zahl == kKnopf) return (e.stil & 0xF) == 3 ? "check" : "button";
+    return "static";
+}
+
+const char* Art(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w)) return "edit";
+    if (qobject_cast<QCheckBox*>(w)) return "check";
+    if (qobject_cast<QPushButton*>(w)) return "button";
+    return "static";
+}
+
+}  // namespace
+
+TEST_F(Hauptdialog, JedesSteuerelementWieInDerVorlage) {
+    const Dialogvorlage vorlage = Vorlage(IDD_FEROLANT_DIALOG);
+    ASSERT_EQ(vorlage.elemente.size(), 34u);
+    Laufe([&] {
+        // The font of the dialog units: the template's face or its stand-in, at 10 points.
+        const QFont schrift = Fenster().font();
+        const QString familie = QFontInfo(schrift).family();
+        EXPECT_TRUE(familie == "Microsoft Sans Serif" || familie == "Liberation Sans")
+            << familie.toStdString();
+        const int dpi = qRound(Fenster().screen()->logicalDotsPerInchY());
+        EXPECT_EQ(schrift.pixelSize(), MulDiv(10, dpi, 72));
+        const QFontMetrics m(schrift);
+        const int bx =
+            (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+        const int by = m.height();
+        EXPECT_EQ(Fenster().size(), QSize(MulDiv(178, bx, 4), MulDiv(274, by, 8)));
+
+        // The children in creation order are the controls in template order; the style may
+        // add helpers of its own.
+        QList<QWidget*> kinder;
+        for (QWidget* w : Fenster().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qtbackend::FensterVon(w) != nullptr) kinder.push_back(w);
+        ASSERT_EQ(kinder.size(), 34);
+        for (std::size_t i = 0; i < vorlage.elemente.size(); ++i) {
+            const DialogElement& e = vorlage.elemente[i];
+            QWidget* w = kinder[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(testing::Message() << "control #" << i + 1 << " id " << e.id);
+            CWnd* wnd = qtbackend::FensterVon(w);
+            ASSERT_NE(wnd, nullptr);
+            EXPECT_EQ(wnd->GetDlgCtrlID(), e.id);
+            EXPECT_STREQ(Art(w), Art(e));
+            CString text;
+            wnd->GetWindowText(text);
+            EXPECT_EQ(text, e.titel.Text());
+            EXPECT_EQ(w->geometry(), QRect(MulDiv(e.x, bx, 4), MulDiv(e.y, by, 8),
+                                           MulDiv(e.cx, bx, 4), MulDiv(e.cy, by, 8)));
+            EXPECT_EQ(!w->isHidden(), (e.stil & kSichtbar) != 0);
+            EXPECT_EQ(w->isEnabled(), (e.stil & kGesperrt) == 0);
+            if (auto* feld = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_EQ(feld->isReadOnly(), e.id == IDC_ERGEBNIS || e.id == IDC_ZINSEN_NACH);
+                EXPECT_EQ(feld->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            }
+            if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+                EXPECT_EQ(knopf->isDefault(), e.id == IDOK);
+            }
+        }
+    });
+}
+
+TEST_F(Hauptdialog, FensterUndStartzustand) {
+    Laufe([&] {
+        EXPECT_EQ(Fenster().windowTitle(), QString("Quarvel          Brellmoor"));
+        EXPECT_EQ(Fenster().minimumSize(), Fenster().maximumSize());
+        const Qt::WindowFlags flags = Fenster().windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(Fenster().windowIcon().isNull());
+
+        // Six empty fields, the box ticked, the focus on "Beenden", no active input field.
+        for (int id : kFelder) EXPECT_EQ(Text(id), "") << id;
+        EXPECT_EQ(Dlg().IsDlgButtonChecked(IDC_ZINSESZINS), BST_CHECKED);
+        EXPECT_EQ(QApplication::focusWidget(), Element(IDOK));
+        EXPECT_FALSE(g_bKapitalAktiv || g_bZinssatzAktiv || g_bLaufzeitAktiv || g_bZinsJahreAktiv);
+        EXPECT_FALSE(Element(IDC_LBL_ZINSEN_PRO_JAHR)->isVisible());
+        EXPECT_FALSE(Element(IDC_LBL_OHNE_ZINSESZINS)->isVisible());
+        EXPECT_TRUE(Element(IDC_ZINSJAHRE)->isVisible());
+        EXPECT_FALSE(Element(IDCANCEL)->isVisible());
+    });
+}
+
+namespace {
+
+// The ids Tab visits from "Beenden" on, once round.
+std::vector<int> TabRunde(QWidget& fenster) {
+    std::vector<int> ids;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        CWnd* wnd = qtbackend::FensterVon(QApplication::focusWidget());
+        if (wnd == nullptr || QApplication::focusWidget()->window() != &fenster) break;
+        ids.push_back(wnd->GetDlgCtrlID());
+        if (ids.back() == IDOK) break;
+    }
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(Hauptdialog, TabFolgtDerVorlageUndUeberspringtVerborgenes) {
+    const std::vector<int> start = {
+        IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT,    IDC_ZINSJAHRE,    IDC_ERGEBNIS,
+        IDC_TASTE_5,      IDC_TASTE_6,  IDC_TASTE_1,     IDC_TASTE_2,      IDC_TASTE_0,
+        IDC_TASTE_7,      IDC_TASTE_3,  IDC_TASTE_KOMMA, IDC_TASTE_4,      IDC_TASTE_8,
+        IDC_TASTE_9,      IDC_TASTE_C,  IDC_ZINSEN_NACH, IDC_TASTE_GLEICH, IDC_ZINSESZINS,
+        IDC_TASTE_C_ALL,  IDOK};
+    Laufe([&] {
+        ASSERT_EQ(QApplication::focusWidget(), Element(IDOK));
+        EXPECT_EQ(TabRunde(Fenster()), start);
+        // Tabbing into the fields made each the active one in turn; the last was the years.
+        EXPECT_TRUE(g_bZinsJahreAktiv);
+        EXPECT_FALSE(g_bKapitalAktiv || g_bZinssatzAktiv || g_bLaufzeitAktiv);
+
+        // With simple interest the hidden years field drops out of the round.
+        Klicke(IDC_ZINSESZINS);
+        Element(IDOK)->setFocus();
+        std::vector<int> ohneJahre = start;
+        std::erase(ohneJahre, IDC_ZINSJAHRE);
+        EXPECT_EQ(TabRunde(Fenster()), ohneJahre);
+    });
+}

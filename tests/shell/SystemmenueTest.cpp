@@ -1,0 +1,205 @@
+// System commands, the system menu with its About entry, the dialog's context menu and the
+// About box.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "Hauptdialog.h"
+#include "resource.h"
+
+namespace {
+
+void KlickeOk(CDialog& dialog) {
+    QWidget* ok = qtbackend::Widget(*dialog.GetDlgItem(IDOK));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      ok->mapTo(ok->window(), ok->rect().center()));
+}
+
+// Runs aktion on the popup menu once one is open.
+void WennMenueOffen(std::function<void(QMenu&)> aktion) {
+    auto* warten = new QTimer();
+    warten->setInterval(0);
+    QObject::connect(warten, &QTimer::timeout, [warten, aktion] {
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            warten->stop();
+            warten->deleteLater();
+            aktion(*menue);
+        }
+    });
+    warten->start();
+}
+
+}  // namespace
+
+struct Befehlsfall {
+    UINT wert;
+    bool info;
+};
+
+class Systembefehl : public Hauptdialog, public testing::WithParamInterface<Befehlsfall> {};
+
+TEST_P(Systembefehl, NurSechzehnBisEinunddreissigOeffnenDasInfofenster) {
+    int geoeffnet = 0;
+    m_unterdialog = [&](CDialog& dialog) {
+        ++geoeffnet;
+        EXPECT_EQ(dialog.GetTemplateID(), static_cast<UINT>(IDD_ABOUTBOX));
+        KlickeOk(dialog);
+    };
+    Laufe([&] {
+        Dlg().WindowProc(WM_SYSCOMMAND, GetParam().wert, 0);
+        EXPECT_EQ(geoeffnet, GetParam().info ? 1 : 0);
+        EXPECT_TRUE(Laeuft());
+        EXPECT_FALSE(Dlg().IsIconic());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, Systembefehl,
+                         testing::Values(Befehlsfall{16, true}, Befehlsfall{17, true},
+                                         Befehlsfall{31, true}, Befehlsfall{65552, true},
+                                         Befehlsfall{15, false}, Befehlsfall{32, false}));
+
+TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
+    int geoeffnet = 0;
+    QPointer<QWidget> erstes;
+    m_unterdialog = [&](CDialog& dialog) {
+        ++geoeffnet;
+        QWidget& info = *qtbackend::Widget(dialog);
+        // A new box each time: the one before is gone.
+        if (geoeffnet == 1)
+            erstes = &info;
+        else
+            EXPECT_TRUE(erstes.isNull());
+        EXPECT_EQ(info.windowTitle(), QString::fromUtf8("Info über Ferolant"));
+        EXPECT_EQ(info.parentWidget(), &Fenster());
+        EXPECT_EQ(info.windowModality(), Qt::WindowModal);
+        EXPECT_LE((info.geometry().center() - Fenster().geometry().center()).manhattanLength(), 2);
+
+        std::vector<CString> texte;
+        for (QWidget* w : info.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            CWnd* wnd = qtbackend::FensterVon(w);
+            if (wnd == nullptr) continue;  // the style's own helpers
+            CString text;
+            wnd->GetWindowText(text);
+            texte.push_back(text);
+        }
+        const std::vector<CString> erwartet = {"", "Ferolant, Version 1.0", "Copyright (C) 2026",
+                                               "OK"};
+        EXPECT_EQ(texte, erwartet);
+        QWidget* symbol = info.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)[0];
+        EXPECT_EQ(qtbackend::FensterVon(symbol)->GetDlgCtrlID(), -1);
+        EXPECT_EQ(symbol->size(), QSize(32, 32));
+        EXPECT_EQ(QApplication::focusWidget(), qtbackend::Widget(*dialog.GetDlgItem(IDOK)));
+
+        // The main window takes no input meanwhile.
+        Klicke(IDC_TASTE_1);
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "5");
+
+        // Escape, the close button and OK each end it.
+        if (geoeffnet == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (geoeffnet == 2) info.close();
+        if (geoeffnet == 3) KlickeOk(dialog);
+        EXPECT_FALSE(qtbackend::ImLauf(dialog));
+    };
+    Laufe([&] {
+        Tippe(IDC_GRUNDKAPITAL, "5");
+        for (int i = 0; i < 3; ++i) Dlg().WindowProc(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        EXPECT_EQ(geoeffnet, 3);
+        EXPECT_TRUE(erstes.isNull());
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "5");
+        EXPECT_TRUE(Laeuft());
+    });
+}
+
+TEST_F(Hauptdialog, SystemmenueBekommtTrennerUndInfoEintrag) {
+    Laufe([&] {
+        CMenu* menue = Dlg().GetSystemMenu(FALSE);
+        ASSERT_NE(menue, nullptr);
+        const std::vector<qtbackend::Menueeintrag> e = qtbackend::Menueeintraege(menue->m_hMenu);
+        ASSERT_EQ(e.size(), 4u);
+        EXPECT_EQ(e[0].id, SC_MINIMIZE);
+        EXPECT_EQ(e[1].id, SC_CLOSE);
+        EXPECT_EQ(e[2].flags, MF_SEPARATOR);
+        EXPECT_EQ(e[3].flags, MF_STRING);
+        EXPECT_EQ(e[3].id, static_cast<UINT>(IDM_ABOUTBOX));
+        EXPECT_EQ(e[3].text, CString::FromUtf8("&Info über Ferolant..."));
+    });
+}
+
+TEST_F(Hauptdialog, OhneString101WederTrennerNochInfoEintrag) {
+    qtbackend::ErsetzeString(IDS_ABOUTBOX, CString(""));
+    Laufe([&] {
+        const std::vector<qtbackend::Menueeintrag> e =
+            qtbackend::Menueeintraege(Dlg().GetSystemMenu(FALSE)->m_hMenu);
+        ASSERT_EQ(e.size(), 2u);
+        EXPECT_EQ(e[0].id, SC_MINIMIZE);
+        EXPECT_EQ(e[1].id, SC_CLOSE);
+    });
+}
+
+enum class Weg { RechtsklickAufFlaeche, RechtsklickAufBeschriftung, UmschaltF10 };
+
+class Kontextmenue : public Hauptdialog, public testing::WithParamInterface<Weg> {};
+
+TEST_P(Kontextmenue, ZeigtDasSystemmenueUndSeinInfoEintragOeffnetDasInfofenster) {
+    int geoeffnet = 0;
+    m_unterdialog = [&](CDialog&) {
+        ++geoeffnet;
+        // By key: the right button that opened the menu is still down.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QStringList gesehen;
+    WennMenueOffen([&](QMenu& menue) {
+        for (QAction* a : menue.actions()) gesehen << a->text();
+        for (QAction* a : menue.actions())
+            if (a->data().toUInt() == IDM_ABOUTBOX) a->trigger();
+        menue.close();
+    });
+    Laufe([&] {
+        switch (GetParam()) {
+            case Weg::RechtsklickAufFlaeche:
+                QTest::mouseClick(Fenster().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                  QPoint(4, 4));
+                break;
+            case Weg::RechtsklickAufBeschriftung: {
+                QWidget* label = Element(IDC_LBL_ZINSEN_NACH);
+                QTest::mouseClick(Fenster().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                  label->geometry().center());
+                break;
+            }
+            case Weg::UmschaltF10:
+                Taste(Qt::Key_F10, Qt::ShiftModifier);
+                break;
+        }
+        EXPECT_EQ(geoeffnet, 1);
+        EXPECT_TRUE(Laeuft());
+    });
+    const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4"), "",
+                                  QString::fromUtf8("&Info über Ferolant...")};
+    EXPECT_EQ(gesehen, erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Kontextmenue,
+                         testing::Values(Weg::RechtsklickAufFlaeche,
+                                         Weg::RechtsklickAufBeschriftung, Weg::UmschaltF10));
+
+TEST_F(Hauptdialog, MinimierenUndWiederherstellenAlsSystembefehle) {
+    Laufe([&] {
+        EXPECT_FALSE(Dlg().IsIconic());
+        Dlg().WindowProc(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(Dlg().IsIconic());
+        Dlg().WindowProc(WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_FALSE(Dlg().IsIconic());
+        // Dragging the minimised window shows the program's icon.
+        EXPECT_NE(Dlg().WindowProc(WM_QUERYDRAGICON, 0, 0), 0);
+    });
+}
+
+TEST(Dialog, OhneVorlageGibtDoModalMinusEins) {
+    CDialog dialog(999);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
