@@ -13,12 +13,12 @@ bool IstLeer(std::string_view zeile) {
 }  // namespace
 
 CString Getippt(std::string_view utf8) {
-    // FromUtf8 maps exactly the control characters U+0000-U+001F and U+007F to the bytes
-    // 0x00-0x1F and 0x7F, so dropping those bytes drops those characters.
+    // An edit control takes no control characters: neither U+0000-U+001F and U+007F nor the
+    // C1 controls that the five bytes Windows-1252 leaves undefined stand for.
     std::string bytes = CString::FromUtf8(utf8).Bytes();
     std::erase_if(bytes, [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F;
+        const char32_t zeichen = Cp1252ToUnicode(static_cast<unsigned char>(c));
+        return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F);
     });
     return CString(std::move(bytes));
 }
