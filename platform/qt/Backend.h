@@ -52,7 +52,6 @@ inline constexpr DWORD SS_NOPREFIX = 0x0080;
 
 // Messages only the backend sends.
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
-inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 
 enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
