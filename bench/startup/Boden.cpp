@@ -1,8 +1,10 @@
 // The toolkit's floor for the start-up benchmark: the main window's 34 controls as plain Qt
-// widgets, at the template's places, in a modal dialog, with nothing else.
+// widgets, in the window's font at the template's places, in a modal dialog, with nothing
+// else: no resources, no colours, no platform layer.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -92,10 +94,15 @@ int main(int argc, char** argv) {
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Quarvel          Brellmoor"));
 
-    // Dialog units of the dialog's font: a quarter of the average character width, an eighth
-    // of the height.
-    const QFontMetrics fm(dialog.font());
-    const double ex = fm.averageCharWidth() / 4.0;
+    // The window's font, 10 point on this screen, and its dialog units: a quarter of the
+    // average width of the letters, an eighth of the height.
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(qRound(10.0 * dialog.logicalDpiY() / 72.0));
+    dialog.setFont(schrift);
+    const QFontMetrics fm(schrift);
+    const double ex = fm.horizontalAdvance(
+                          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                      52.0 / 4.0;
     const double ey = fm.height() / 8.0;
     auto px = [](double einheiten, double masz) {
         return static_cast<int>(einheiten * masz + 0.5);

@@ -6,8 +6,10 @@
 //   ferolant-startup [-n RUNS] [NAME=PROGRAM ...]
 //
 // Without programs it compares the two harnesses it was built with. Every child gets the same
-// environment; QT_QPA_PLATFORM is "offscreen" unless the caller set it.
+// environment; QT_QPA_PLATFORM is "offscreen" unless the caller set it. All runs share one CPU,
+// the one the benchmark starts on, so that moves between cores do not blur the figures.
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -110,6 +112,10 @@ int main(int argc, char** argv) {
         }
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    cpu_set_t cpu;
+    CPU_ZERO(&cpu);
+    CPU_SET(static_cast<std::size_t>(std::max(0, sched_getcpu())), &cpu);
+    sched_setaffinity(0, sizeof cpu, &cpu);  // inherited by every child
 
     // One run each to warm the file cache, then the measured runs, alternating.
     for (Programm& p : programme) {
