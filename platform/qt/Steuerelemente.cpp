@@ -253,6 +253,23 @@ void Dialogfenster::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool Dialogfenster::event(QEvent* event) {
+    // An owner that a modal box or dialog blocks hands the activation on to that box, as the
+    // platform's disabled owners do; else the keyboard would go nowhere.
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this && modal->isVisible()) {
+            for (QWidget* owner = modal->parentWidget(); owner != nullptr;
+                 owner = owner->parentWidget())
+                if (owner == this) {
+                    modal->activateWindow();
+                    break;
+                }
+        }
+    }
+    return QWidget::event(event);
+}
+
 void Dialogfenster::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_fenster->Aktiv()) return;
     if (const UINT befehl = ZeigeSystemmenue(m_fenster, event->globalPos()))

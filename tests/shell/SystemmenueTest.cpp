@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Hauptdialog.h"
+#include "Testanwendung.h"
 #include "resource.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
     QPointer<QWidget> erstes;
     m_unterdialog = [&](CDialog& dialog) {
         ++geoeffnet;
+        SCOPED_TRACE(geoeffnet);
         QWidget& info = *qtbackend::Widget(dialog);
         // A new box each time: the one before is gone.
         if (geoeffnet == 1)
@@ -202,4 +204,14 @@ TEST(Dialog, OhneVorlageGibtDoModalMinusEins) {
     CDialog dialog(999);
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+TEST(Anwendung, StandardnameUndStringtabelle) {
+    // Without a name of its own the application is called as its executable.
+    EXPECT_EQ(Anwendung().m_strAppName, "ferolant_shell_tests");
+    CString text("alt");
+    EXPECT_TRUE(text.LoadString(IDS_ABOUTBOX));
+    EXPECT_EQ(text, CString::FromUtf8("&Info über Ferolant..."));
+    EXPECT_FALSE(text.LoadString(999));
+    EXPECT_TRUE(text.IsEmpty());
 }
