@@ -1,5 +1,7 @@
 #include "Steuerelemente.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -93,6 +95,9 @@ Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenste
     else
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setReadOnly((stil & ES_READONLY) != 0);
+    // The toolkit would cut every text to 32767 characters, even one the program writes; the
+    // platform's edit keeps whatever it is given.
+    setMaxLength(std::numeric_limits<int>::max());
     if (stil & ES_PASSWORD) setEchoMode(QLineEdit::Password);
     setValidator(&m_pruefer);
     connect(this, &QLineEdit::textEdited, this, [this] { Melde(m_fenster, EN_CHANGE); });

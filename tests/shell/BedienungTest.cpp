@@ -136,6 +136,17 @@ TEST_F(Hauptdialog, GetippteZeichenAusserhalbVonWindows1252WerdenZuFragezeichen)
     });
 }
 
+TEST_F(Hauptdialog, LangeTexteGehenDurchDenDatenaustauschUngekuerzt) {
+    Laufe([&] {
+        // Far beyond the toolkit's usual limit of 32767 characters for a line edit.
+        const CString lang(std::string(100000, '7'));
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, lang);
+        Klicke(IDC_GRUNDKAPITAL);
+        Klicke(IDC_TASTE_1);
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL).GetLength(), 100001);
+    });
+}
+
 TEST_F(Hauptdialog, FokusMachtEinFeldAktivUndVerlassenAendertNichts) {
     Laufe([&] {
         Klicke(IDC_GRUNDKAPITAL);
