@@ -49,15 +49,7 @@ HWND FindeDialog(DWORD prozess, HWND owner) {
 }
 
 std::wstring ProgrammPfad() {
-    std::wstring pfad(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
-        if (n < pfad.size()) {
-            pfad.resize(n);
-            break;
-        }
-        pfad.resize(pfad.size() * 2);
-    }
+    std::wstring pfad = win32::Modulpfad();
     pfad.erase(pfad.find_last_of(L"\\/") + 1);
     return pfad + L"Ferolant.exe";
 }

@@ -20,4 +20,7 @@ bool InCp1252(wchar_t zeichen);
 // The text of a window, by WM_GETTEXT, so that it works for other processes' controls too.
 std::wstring FensterText(HWND hWnd);
 
+// The full path of the running executable.
+std::wstring Modulpfad();
+
 }  // namespace win32

@@ -50,4 +50,16 @@ std::wstring FensterText(HWND hWnd) {
     return std::wstring(puffer.data(), static_cast<std::size_t>(gelesen > 0 ? gelesen : 0));
 }
 
+std::wstring Modulpfad() {
+    std::wstring pfad(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+        if (n < pfad.size()) {
+            pfad.resize(n);
+            return pfad;
+        }
+        pfad.resize(pfad.size() * 2);
+    }
+}
+
 }  // namespace win32

@@ -9,15 +9,7 @@ namespace {
 
 // The executable's file name without folder and extension.
 CString Modulname() {
-    std::wstring pfad(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
-        if (n < pfad.size()) {
-            pfad.resize(n);
-            break;
-        }
-        pfad.resize(pfad.size() * 2);
-    }
+    std::wstring pfad = win32::Modulpfad();
     if (const auto trenner = pfad.find_last_of(L"\\/"); trenner != std::wstring::npos)
         pfad.erase(0, trenner + 1);
     if (const auto punkt = pfad.rfind(L'.'); punkt != std::wstring::npos && punkt > 0)
