@@ -1,13 +1,11 @@
 // Drawing contexts, brushes and icons on Qt.
-#include <QImage>
 #include <QPainter>
-#include <QPixmap>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
 #include "Backend.h"
 #include "EingebetteteRessourcen.h"
+#include "Symbolmotor.h"
 
 namespace {
 
@@ -23,19 +21,6 @@ std::map<COLORREF, std::unique_ptr<HBRUSH__>>& Pinsel() {
 std::map<UINT, std::unique_ptr<HICON__>>& Symbole() {
     static auto* symbole = new std::map<UINT, std::unique_ptr<HICON__>>();
     return *symbole;
-}
-
-QImage Bild(const Symbolbild& bild) {
-    if (bild.istPng) {
-        QImage png;
-        png.loadFromData(bild.daten.data(), static_cast<int>(bild.daten.size()), "PNG");
-        return png;
-    }
-    const std::optional<RgbaBild> rgba = DibSymbolAlsRgba(bild.daten);
-    if (!rgba) return {};
-    return QImage(rgba->pixel.data(), rgba->breite, rgba->hoehe, rgba->breite * 4,
-                  QImage::Format_RGBA8888)
-        .copy();
 }
 
 }  // namespace
@@ -59,28 +44,8 @@ HICON LadeSymbol(UINT id) {
     const std::optional<Symbolgruppe> gruppe =
         Programmressourcen().Symbole(static_cast<std::uint16_t>(id));
     if (!gruppe) return nullptr;
-    // The image at the large-icon size, as the platform loads it: the nearest size, and of
-    // that the one with the most colours. Decoding every size (up to 256) would cost start-up
-    // time for images no window asks for.
-    const int gross = GetSystemMetrics(SM_CXICON);
-    const Symbolbild* bester = nullptr;
-    for (const Symbolbild& bild : gruppe->bilder) {
-        if (bild.daten.empty()) continue;
-        if (bester == nullptr) {
-            bester = &bild;
-            continue;
-        }
-        const int abstand = std::abs(bild.Breite() - gross);
-        const int besterAbstand = std::abs(bester->Breite() - gross);
-        if (abstand < besterAbstand ||
-            (abstand == besterAbstand && bild.bitsProPixel > bester->bitsProPixel))
-            bester = &bild;
-    }
     auto symbol = std::make_unique<HICON__>();
-    if (bester != nullptr) {
-        const QImage image = Bild(*bester);
-        if (!image.isNull()) symbol->icon.addPixmap(QPixmap::fromImage(image));
-    }
+    symbol->icon = SymbolAusGruppe(*gruppe);
     if (symbol->icon.isNull()) return nullptr;
     HICON ergebnis = symbol.get();
     Symbole()[id] = std::move(symbol);
