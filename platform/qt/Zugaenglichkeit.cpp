@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHintReturnMask>
+#include <QTimer>
 
 #include "Bedienhilfen.h"
 #include "Steuerelemente.h"
@@ -233,6 +234,33 @@ private:
     UINT m_vorlage;
 };
 
+// --- the keyboard comes back: when a message box or the About box over the dialog closes, the
+// dialog has the keyboard again, with the focus where it was, as with the platform's dialogs.
+// Where the window system does not see to it, the keyboard would be nowhere.
+
+class Tastaturweg : public QObject {
+public:
+    explicit Tastaturweg(QWidget* fenster) : QObject(fenster), m_fenster(fenster) {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (objekt == m_fenster && event->type() == QEvent::WindowUnblocked) {
+            // Once the box has gone: while it is being hidden it may still count as active.
+            QTimer::singleShot(0, this, [this] {
+                const QWidget* aktiv = QApplication::activeWindow();
+                if ((aktiv == nullptr || !aktiv->isVisible()) && m_fenster->isVisible())
+                    m_fenster->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_fenster;
+};
+
 // --- the focus frame: black, two pixels wide, just outside the control, so that it stands
 // out on the dialog's colour whatever the style draws inside. Where the dialog's edge cuts it
 // off ("Beenden" in its corner), that side runs just inside the control instead.
@@ -296,12 +324,12 @@ void FolgeDemFokus(HWND__* dialog) {
     folge(QApplication::focusWidget());
 }
 
-// --- announcements: a result field's new value, once its text is in place
+// --- announcements: a result field's new value. The toolkit tells of the new text by itself;
+// the value goes out as soon as the text is in place, so that it is never the old one.
 
 void KuendigeAn(HWND__* element) {
     auto* feld = static_cast<Eingabe*>(element->widget.data());
     QObject::connect(feld, &QLineEdit::textChanged, feld, [feld] {
-        // The toolkit has told of the text already; the value follows it.
         QAccessibleValueChangeEvent event(feld, Betrag(feld->text()));
         QAccessible::updateAccessibility(&event);
     });
@@ -332,6 +360,7 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     }
     Benenne(dialog, vorlage);
     FolgeDemFokus(dialog);
+    new Tastaturweg(dialog->widget);
 }
 
 }  // namespace backend
