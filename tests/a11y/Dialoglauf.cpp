@@ -1,0 +1,105 @@
+#include "Dialoglauf.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QTest>
+
+#include "Modulzustand.h"
+#include "QtBackend.h"
+
+namespace {
+std::vector<Ereignis> g_ereignisse;
+}
+
+const std::vector<Ereignis>& Ereignisse() { return g_ereignisse; }
+void Vergiss() { g_ereignisse.clear(); }
+
+void Zeichne(QAccessibleEvent* event) {
+    Ereignis e{event->type(), event->object(), {}, {}, {}, {}};
+    if (QAccessibleInterface* i = event->accessibleInterface())
+        e.wertDanach = i->text(QAccessible::Value);
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+            e.eingefuegt = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+            break;
+        case QAccessible::TextRemoved:
+            e.entfernt = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+            break;
+        case QAccessible::TextUpdated:
+            e.eingefuegt = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+            e.entfernt = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
+            break;
+        case QAccessible::ValueChanged:
+            e.wert = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+            break;
+        default:
+            break;
+    }
+    g_ereignisse.push_back(e);
+}
+
+void Dialoglauf::SetUp() {
+    ModulzustandNeu();
+    Vergiss();
+}
+
+void Dialoglauf::TearDown() {
+    qtbackend::SetzeDialogbeobachter(nullptr);
+    qtbackend::SetzeMeldungsbeobachter(nullptr);
+    m_dlg.reset();
+}
+
+void Dialoglauf::Laufe(const std::function<void()>& schritte) {
+    m_dlg.emplace();
+    AfxGetApp()->m_pMainWnd = &*m_dlg;
+    qtbackend::SetzeDialogbeobachter([this, &schritte](CDialog&) {
+        EXPECT_TRUE(WarteAufTastatur(Fenster()));
+        schritte();
+        m_dlg->EndDialog(IDOK);
+    });
+    m_dlg->DoModal();
+}
+
+QWidget& Dialoglauf::Fenster() const { return *qtbackend::Widget(*m_dlg); }
+
+QWidget* Dialoglauf::Element(int id) const {
+    CWnd* item = m_dlg->GetDlgItem(id);
+    return item != nullptr ? qtbackend::Widget(*item) : nullptr;
+}
+
+CString Dialoglauf::Text(int id) const {
+    CString text;
+    m_dlg->GetDlgItemText(id, text);
+    return text;
+}
+
+int Dialoglauf::Fokus() const {
+    QWidget* w = QApplication::focusWidget();
+    CWnd* f = w != nullptr ? qtbackend::FensterVon(w) : nullptr;
+    return f != nullptr && f != &*m_dlg ? f->GetDlgCtrlID() : 0;
+}
+
+void Dialoglauf::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
+    QWidget* ziel = QApplication::focusWidget();
+    QTest::keyClick(ziel != nullptr ? ziel : &Fenster(), taste, mods);
+}
+
+bool Dialoglauf::WarteAufTastatur(QWidget& fenster) {
+    return QTest::qWaitFor(
+        [&] { return QGuiApplication::focusWindow() == fenster.windowHandle(); });
+}
+
+bool Dialoglauf::TabZu(int id) {
+    for (int i = 0; i < 40 && Fokus() != id; ++i) Taste(Qt::Key_Tab);
+    return Fokus() == id;
+}
+
+void Dialoglauf::Schreibe(const char* text) {
+    for (const char* z = text; *z != '\0'; ++z) {
+        QWidget* ziel = QApplication::focusWidget();
+        QTest::keyClick(ziel != nullptr ? ziel : &Fenster(), *z);
+    }
+}
+
+QImage Dialoglauf::Bild() const { return Fenster().grab().toImage(); }
