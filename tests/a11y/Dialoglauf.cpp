@@ -40,14 +40,8 @@ void Zeichne(QAccessibleEvent* event) {
 }
 
 void Dialoglauf::SetUp() {
-    ModulzustandNeu();
+    Hauptdialog::SetUp();
     Vergiss();
-}
-
-void Dialoglauf::TearDown() {
-    qtbackend::SetzeDialogbeobachter(nullptr);
-    qtbackend::SetzeMeldungsbeobachter(nullptr);
-    m_dlg.reset();
 }
 
 void Dialoglauf::Laufe(const std::function<void()>& schritte) {
@@ -61,28 +55,10 @@ void Dialoglauf::Laufe(const std::function<void()>& schritte) {
     m_dlg->DoModal();
 }
 
-QWidget& Dialoglauf::Fenster() const { return *qtbackend::Widget(*m_dlg); }
-
-QWidget* Dialoglauf::Element(int id) const {
-    CWnd* item = m_dlg->GetDlgItem(id);
-    return item != nullptr ? qtbackend::Widget(*item) : nullptr;
-}
-
-CString Dialoglauf::Text(int id) const {
-    CString text;
-    m_dlg->GetDlgItemText(id, text);
-    return text;
-}
-
 int Dialoglauf::Fokus() const {
     QWidget* w = QApplication::focusWidget();
     CWnd* f = w != nullptr ? qtbackend::FensterVon(w) : nullptr;
     return f != nullptr && f != &*m_dlg ? f->GetDlgCtrlID() : 0;
-}
-
-void Dialoglauf::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
-    QWidget* ziel = QApplication::focusWidget();
-    QTest::keyClick(ziel != nullptr ? ziel : &Fenster(), taste, mods);
 }
 
 bool Dialoglauf::WarteAufTastatur(QWidget& fenster) {

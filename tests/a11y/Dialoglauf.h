@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "FerolantDlg.h"
+#include "Hauptdialog.h"
 
 // An accessibility event as a screen reader would have received it, with what the object
 // showed at that moment.
@@ -31,23 +31,17 @@ const std::vector<Ereignis>& Ereignisse();
 void Vergiss();
 void Zeichne(QAccessibleEvent* event);
 
-class Dialoglauf : public ::testing::Test {
+// The main dialog's fixture, worked from the keyboard: message boxes are left to the test.
+class Dialoglauf : public Hauptdialog {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Runs the dialog; schritte run once it shows and is active, and the dialog is ended
+    // Runs the dialog; schritte run once it shows and has the keyboard, and the dialog is ended
     // after them.
     void Laufe(const std::function<void()>& schritte);
 
-    CFerolantDlg& Dlg() { return *m_dlg; }
-    QWidget& Fenster() const;
-    QWidget* Element(int id) const;
-    CString Text(int id) const;
     // The id of the control that has the keyboard focus, 0 for none of them.
     int Fokus() const;
-    // A key press (and release) on whatever has the keyboard focus.
-    void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // Waits until the window has the keyboard (is the focus window, not just related to it).
     static bool WarteAufTastatur(QWidget& fenster);
     // Tab until the control has the focus; false when it never gets it.
@@ -56,7 +50,4 @@ protected:
     void Schreibe(const char* text);
     // The client area as it is drawn, in device pixels.
     QImage Bild() const;
-
-private:
-    std::optional<CFerolantDlg> m_dlg;
 };

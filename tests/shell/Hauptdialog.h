@@ -55,7 +55,6 @@ protected:
     // Runs inside the loop of every other dialog that opens (the About box); it must end it.
     std::function<void(CDialog&)> m_unterdialog;
 
-private:
     std::optional<CFerolantDlg> m_dlg;
 };
 
