@@ -13,4 +13,5 @@ sudo_=""
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo_ apt-get update -qq
-$sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# With their recommendations, as a desktop installation has them (Wine's X libraries, fonts).
+$sudo_ apt-get install -y -qq "${missing[@]}"
