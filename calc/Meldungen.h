@@ -19,10 +19,10 @@ struct Meldungstext {
 };
 
 namespace meldung {
-const Meldungstext& LaufzeitUeber100();     // "=" with a term above 100
-const Meldungstext& JahreUeberLaufzeit();   // "=" with query years above the term
-const Meldungstext& LaufzeitZuHoch();       // digit key while the term is above 100
-const Meldungstext& NurGanzeJahre();        // comma key in the term or the query years
+const Meldungstext& LaufzeitUeber100();    // "=" with a term above 100
+const Meldungstext& JahreUeberLaufzeit();  // "=" with query years above the term
+const Meldungstext& LaufzeitZuHoch();      // digit key while the term is above 100
+const Meldungstext& NurGanzeJahre();       // comma key in the term or the query years
 }  // namespace meldung
 
 namespace feldtext {

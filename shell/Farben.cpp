@@ -23,9 +23,9 @@ struct Zuordnung {
 constexpr std::array kZuordnungen = {
     Zuordnung{IDOK, IDOK, &kKnopfUndBeschriftung},
     Zuordnung{IDCANCEL, IDCANCEL, &kKnopfUndBeschriftung},
-    Zuordnung{IDC_TASTE_5, IDC_TASTE_C, &kKnopfUndBeschriftung},  // 1004 to 1015
+    Zuordnung{IDC_TASTE_5, IDC_TASTE_C, &kKnopfUndBeschriftung},              // 1004 to 1015
     Zuordnung{IDC_TASTE_GLEICH, IDC_LBL_JAHRE_SIND, &kKnopfUndBeschriftung},  // 1018 to 1025
-    Zuordnung{IDC_ZINSSATZ, IDC_GRUNDKAPITAL, &kEingabeBlau},  // 1001 to 1003
+    Zuordnung{IDC_ZINSSATZ, IDC_GRUNDKAPITAL, &kEingabeBlau},                 // 1001 to 1003
     Zuordnung{IDC_ERGEBNIS, IDC_ERGEBNIS, &kErgebnis},
     Zuordnung{IDC_ZINSEN_NACH, IDC_ZINSEN_NACH, &kErgebnis},
     Zuordnung{IDC_ZINSJAHRE, IDC_ZINSJAHRE, &kEingabeSchwarz},
@@ -35,9 +35,9 @@ constexpr std::array kZuordnungen = {
 }  // namespace
 
 const Farbregel* FarbregelFuer(int nCtrlID) {
-    const auto* hit = std::find_if(kZuordnungen.begin(), kZuordnungen.end(), [&](const Zuordnung& z) {
-        return nCtrlID >= z.idVon && nCtrlID <= z.idBis;
-    });
+    const auto* hit =
+        std::find_if(kZuordnungen.begin(), kZuordnungen.end(),
+                     [&](const Zuordnung& z) { return nCtrlID >= z.idVon && nCtrlID <= z.idBis; });
     return hit == kZuordnungen.end() ? nullptr : hit->regel;
 }
 

@@ -4,9 +4,11 @@
 
 #include "FerolantDlg.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CFerolantApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 CFerolantApp::CFerolantApp() {
     // Restart after a crash or an update, but no recovery and no autosave: nothing is stored.

@@ -20,6 +20,7 @@ void CFerolantDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_ZINSESZINS, m_bZinseszins);
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CFerolantDlg, CDialogEx)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -46,6 +47,7 @@ BEGIN_MESSAGE_MAP(CFerolantDlg, CDialogEx)
     ON_EN_CHANGE(IDC_LAUFZEIT, &CFerolantDlg::OnEnChangeLaufzeit)
     ON_BN_CLICKED(IDC_TASTE_C_ALL, &CFerolantDlg::OnBnClickedTasteCAll)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CFerolantDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();

@@ -11,7 +11,8 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* bytes) : m_text(bytes ? bytes : "") {}  // NOLINT: implicit like the platform's
+    CString(const char* bytes)
+        : m_text(bytes ? bytes : "") {}  // NOLINT: implicit like the platform's
     CString(const char* bytes, std::size_t length) : m_text(bytes, length) {}
     explicit CString(std::string bytes) : m_text(std::move(bytes)) {}
 
@@ -39,9 +40,18 @@ public:
     // Provided by the platform backend, since only it knows where the resources live.
     bool LoadString(unsigned int id);
 
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(const char* other) { m_text += other; return *this; }
-    CString& operator+=(char ch) { m_text += ch; return *this; }
+    CString& operator+=(const CString& other) {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const char* other) {
+        m_text += other;
+        return *this;
+    }
+    CString& operator+=(char ch) {
+        m_text += ch;
+        return *this;
+    }
 
     friend CString operator+(CString a, const CString& b) { return a += b; }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }

@@ -14,10 +14,10 @@ using AFX_PMSG = void (CCmdTarget::*)();
 // The signature a table entry's member function has; the dispatcher casts back to it.
 enum AfxSig : UINT {
     AfxSig_end = 0,
-    AfxSig_vv,     // void ()                      commands, notifications, WM_PAINT
-    AfxSig_vwl,    // void (UINT, LPARAM)          WM_SYSCOMMAND
-    AfxSig_hv,     // HCURSOR ()                   WM_QUERYDRAGICON
-    AfxSig_hDWu,   // HBRUSH (CDC*, CWnd*, UINT)   WM_CTLCOLOR
+    AfxSig_vv,    // void ()                      commands, notifications, WM_PAINT
+    AfxSig_vwl,   // void (UINT, LPARAM)          WM_SYSCOMMAND
+    AfxSig_hv,    // HCURSOR ()                   WM_QUERYDRAGICON
+    AfxSig_hDWu,  // HBRUSH (CDC*, CWnd*, UINT)   WM_CTLCOLOR
 };
 
 // The handler, in the member of the signature nSig names.
@@ -46,6 +46,7 @@ struct AFX_MSGMAP {
 // WM_CTLCOLORMSGBOX .. WM_CTLCOLORSTATIC onto it with the matching CTLCOLOR_ kind.
 inline constexpr UINT WM_CTLCOLOR_FAMILY = 0x0019;
 
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                         \
 protected:                                            \
     static const AFX_MSGMAP* GetThisMessageMap();     \
@@ -85,3 +86,4 @@ protected:                                            \
 #define ON_WM_CTLCOLOR()                                                           \
     {WM_CTLCOLOR_FAMILY, 0, 0, 0, AfxSig_hDWu,                                     \
      {.hDWu = static_cast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(&ThisClass::OnCtlColor)}},
+// clang-format on

@@ -1,6 +1,6 @@
 // Message routing through the maps, the same for every backend.
-#include "Dialog.h"
 #include "DC.h"
+#include "Dialog.h"
 #include "WinApp.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -36,7 +36,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const CurrentMessage outer = m_current;
     m_current = {message, wParam, lParam};
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
     m_current = outer;
     return result;
 }
@@ -91,7 +92,9 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
-LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }

@@ -24,8 +24,8 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     DWORD m_dwRestartManagerSupportFlags = 0;
-    CString m_strAppName;       // the platform's default name when none was given
-    CString m_strRegistryKey;   // empty until SetRegistryKey
+    CString m_strAppName;      // the platform's default name when none was given
+    CString m_strRegistryKey;  // empty until SetRegistryKey
 
     DECLARE_MESSAGE_MAP()
 };

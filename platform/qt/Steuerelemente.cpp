@@ -1,7 +1,5 @@
 #include "Steuerelemente.h"
 
-#include <limits>
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <limits>
 
 using namespace backend;
 

@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "0\x01€ö中",
                                  A::Tippe, G, X, "100\x80\xF6?"},
                       // C1 controls are not typed; U+0080 has no byte and becomes "?".
-                      Zeilenfall{"type Grundkapital 1\u0081\u009d2\u0080", A::Tippe, G, X,
-                                 "12?"},
+                      Zeilenfall{"type Grundkapital 1\u0081\u009d2\u0080", A::Tippe, G, X, "12?"},
                       Zeilenfall{"type Grundkapital 5\r", A::Tippe, G, X, "5"},
                       Zeilenfall{"key 0", A::Klicke, G, Taste::Ziffer0, ""},
                       Zeilenfall{"key 9", A::Klicke, G, Taste::Ziffer9, ""},
