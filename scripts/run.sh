@@ -17,8 +17,13 @@ if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
     exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
 fi
 
-# From here on inside the virtual X server.
+# From here on inside the virtual X server, which has no session of its own either.
 export QT_QPA_PLATFORM=xcb
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 build/ferolant &
 pid=$!
 if ! fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$'); then
