@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeilenfall{"type Grundkapital 1\t0\x7f"
                                  "0\x01€ö中",
                                  A::Tippe, G, X, "100\x80\xF6?"},
-                      // C1 controls are not typed; U+0080 has no byte and becomes "?".
-                      Zeilenfall{"type Grundkapital 1\u0081\u009d2\u0080", A::Tippe, G, X, "12?"},
+                      // No C1 control is typed; a character outside the code page is "?".
+                      Zeilenfall{"type Grundkapital 1\u0081\u009d2\u0080\u0085\u009f3\u2028",
+                                 A::Tippe, G, X, "123?"},
                       Zeilenfall{"type Grundkapital 5\r", A::Tippe, G, X, "5"},
                       Zeilenfall{"key 0", A::Klicke, G, Taste::Ziffer0, ""},
                       Zeilenfall{"key 9", A::Klicke, G, Taste::Ziffer9, ""},
@@ -67,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeilenfall{"key =", A::Klicke, G, Taste::Gleich, ""},
                       Zeilenfall{"check", A::Haken, G, X, ""},
                       Zeilenfall{"show", A::Zeige, G, X, ""}));
+
+TEST(Skript, UebergehtEineBytereihenfolgemarkeAmAnfang) {
+    std::istringstream ein("\xEF\xBB\xBFshow\n\xEF\xBB\xBFshow\n");
+    const replay::Skript skript = replay::LiesSkript(ein);
+    ASSERT_EQ(skript.aktionen.size(), 1u);
+    ASSERT_TRUE(skript.fehler);
+    EXPECT_EQ(skript.fehler->zeile, 2);  // only the file's first line may carry the mark
+}
 
 TEST(Skript, UebergehtLeereZeilenUndKommentare) {
     for (const char* zeile : {"", "\r", "   \t", "# type nothing", "#"}) {

@@ -13,14 +13,23 @@ bool IstLeer(std::string_view zeile) {
 }  // namespace
 
 CString Getippt(std::string_view utf8) {
-    // An edit control takes no control characters: neither U+0000-U+001F and U+007F nor the
-    // C1 controls that the five bytes Windows-1252 leaves undefined stand for.
-    std::string bytes = CString::FromUtf8(utf8).Bytes();
-    std::erase_if(bytes, [](char c) {
-        const char32_t zeichen = Cp1252ToUnicode(static_cast<unsigned char>(c));
-        return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F);
-    });
-    return CString(std::move(bytes));
+    // An edit control takes no control characters: U+0000-U+001F, U+007F and the C1 controls
+    // U+0080-U+009F (in UTF-8 the bytes C2 80 to C2 9F) are not typed at all.
+    std::string zeichen;
+    zeichen.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) continue;
+        if (b == 0xC2 && i + 1 < utf8.size()) {
+            const auto folge = static_cast<unsigned char>(utf8[i + 1]);
+            if (folge >= 0x80 && folge <= 0x9F) {
+                ++i;
+                continue;
+            }
+        }
+        zeichen += utf8[i];
+    }
+    return CString::FromUtf8(zeichen);
 }
 
 std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
@@ -80,6 +89,8 @@ Skript LiesSkript(std::istream& ein) {
     int nummer = 0;
     while (std::getline(ein, zeile)) {
         ++nummer;
+        // Some editors begin a UTF-8 file with a byte order mark.
+        if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF")) zeile.erase(0, 3);
         if (auto aktion = LiesZeile(std::move(zeile), nummer, skript.fehler)) {
             skript.aktionen.push_back(std::move(*aktion));
         }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     const std::string pfad = argv[argc - 1];
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
-        std::cerr << "ferolant-replay: " << pfad << ": cannot open the file\n";
+        std::cerr << "ferolant-replay: " << pfad << ":1: cannot open the file\n";
         return 2;
     }
     const replay::Skript skript = replay::LiesSkript(datei);
