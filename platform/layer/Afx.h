@@ -1,4 +1,4 @@
-// The platform layer in one include: application, windows, dialogs, drawing, menus.
+// The platform layer in one include: application, windows, dialogs, drawing, menus, resources.
 #pragma once
 
 #include "CString.h"
@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "Menu.h"
 #include "MessageMap.h"
+#include "Resource.h"
 #include "WinApp.h"
 #include "Wnd.h"
 #include "wintypes.h"

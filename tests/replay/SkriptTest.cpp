@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Ausgabe.h"
-#include "Modellziel.h"
+#include "Dialogziel.h"
 #include "Skript.h"
 
 namespace {
@@ -128,38 +129,68 @@ public:
     std::vector<replay::Zustand> bilder;
 };
 
-TEST(Modellziel, BoxZeigtDieFelderVorDemBefehl) {
-    Schnappschuss schnappschuss;
-    replay::Modellziel ziel(schnappschuss);
-    schnappschuss.ziel = &ziel;
-    ASSERT_TRUE(ziel.Tippe(Feld::Laufzeit, "10"));
-    ziel.Klicke(Taste::Ziffer5);
-    ASSERT_EQ(schnappschuss.bilder.size(), 1u);
-    EXPECT_EQ(schnappschuss.bilder[0].texte[2], "10");
-    EXPECT_EQ(ziel.Zeige().texte[2], "105");
+// Runs the steps inside the real dialog's loop; the dialog must then end through "Beenden".
+void ImDialog(Schnappschuss& schnappschuss,
+              const std::function<void(replay::Spielziel&)>& schritte) {
+    std::string fehler;
+    EXPECT_TRUE(replay::LaufeDialog(
+        schnappschuss,
+        [&](replay::Spielziel& ziel) {
+            schnappschuss.ziel = &ziel;
+            schritte(ziel);
+        },
+        fehler))
+        << fehler;
+}
 
-    ziel.Klicke(Taste::Gleich);
-    ASSERT_EQ(schnappschuss.bilder.size(), 2u);
-    EXPECT_EQ(schnappschuss.bilder[1].texte[2], "105");
-    EXPECT_EQ(ziel.Zeige().texte[2], "100");
+TEST(Dialogziel, BoxZeigtDieFelderVorDemBefehl) {
+    Schnappschuss schnappschuss;
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Laufzeit, "10"));
+        ziel.Klicke(Taste::Ziffer5);
+        ASSERT_EQ(schnappschuss.bilder.size(), 1u);
+        EXPECT_EQ(schnappschuss.bilder[0].texte[2], "10");
+        EXPECT_EQ(ziel.Zeige().texte[2], "105");
+
+        ziel.Klicke(Taste::Gleich);
+        ASSERT_EQ(schnappschuss.bilder.size(), 2u);
+        EXPECT_EQ(schnappschuss.bilder[1].texte[2], "105");
+        EXPECT_EQ(ziel.Zeige().texte[2], "100");
+    });
 }
 
 // Text typed on the keyboard counts for a key only through the read step, and "C ALL" has
 // none: what was typed since the last command is simply gone.
-TEST(Modellziel, CAllVerwirftGetipptesOhneLesen) {
+TEST(Dialogziel, CAllVerwirftGetipptesOhneLesen) {
     Schnappschuss schnappschuss;
-    replay::Modellziel ziel(schnappschuss);
-    ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "4"));
-    ziel.Haken();  // reads the form: the rate member now holds 4
-    ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "44"));
-    ziel.Klicke(Taste::CAll);
-    const replay::Zustand z = ziel.Zeige();
-    for (const CString& text : z.texte) EXPECT_EQ(text, "");
-    EXPECT_FALSE(z.zinseszins);
-    EXPECT_EQ(z.aktiv, Feld::Zinssatz);
-    EXPECT_FALSE(ziel.Fokus(Feld::ZinsJahre));
-    EXPECT_TRUE(ziel.Fokus(Feld::Ergebnis));
-    EXPECT_EQ(ziel.Zeige().aktiv, Feld::Zinssatz);
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "4"));
+        ziel.Haken();  // reads the form: the rate member now holds 4
+        ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "44"));
+        ziel.Klicke(Taste::CAll);
+        const replay::Zustand z = ziel.Zeige();
+        for (const CString& text : z.texte) EXPECT_EQ(text, "");
+        EXPECT_FALSE(z.zinseszins);
+        EXPECT_EQ(z.aktiv, Feld::Zinssatz);
+        EXPECT_FALSE(ziel.Fokus(Feld::ZinsJahre));
+        EXPECT_TRUE(ziel.Fokus(Feld::Ergebnis));
+        EXPECT_EQ(ziel.Zeige().aktiv, Feld::Zinssatz);
+    });
+}
+
+// Every run starts as the program does: a session before leaves nothing behind.
+TEST(Dialogziel, JederLaufBeginntWieDasProgramm) {
+    Schnappschuss schnappschuss;
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Grundkapital, "7"));
+        ziel.Haken();
+    });
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        const replay::Zustand z = ziel.Zeige();
+        for (const CString& text : z.texte) EXPECT_EQ(text, "");
+        EXPECT_TRUE(z.zinseszins);
+        EXPECT_FALSE(z.aktiv);
+    });
 }
 
 }  // namespace

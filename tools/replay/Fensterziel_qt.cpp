@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Afx.h"
+#include "EingebetteteRessourcen.h"
 #include "Fensterziel.h"
 #include "FerolantDlg.h"
 #include "Kennungen.h"
@@ -100,10 +101,7 @@ public:
         for (std::size_t i = 0; i < kAlleFelder.size(); ++i)
             z.texte[i] = AlsCString(Eingabefeld(kAlleFelder[i]).text());
         z.zinseszins = Kaestchen().isChecked();
-        if (g_bKapitalAktiv) z.aktiv = Feld::Grundkapital;
-        if (g_bZinssatzAktiv) z.aktiv = Feld::Zinssatz;
-        if (g_bLaufzeitAktiv) z.aktiv = Feld::Laufzeit;
-        if (g_bZinsJahreAktiv) z.aktiv = Feld::ZinsJahre;
+        z.aktiv = FeldVon(AktivesEingabefeld());
         return z;
     }
 
@@ -152,6 +150,8 @@ struct Beobachterwache {
 
 }  // namespace
 
+std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
+
 bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -164,6 +164,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
     QApplication toolkit(argc, argv);
 
     CWinApp app;
+    AfxSetResourceData(FerolantRessourcen());
     app.InitInstance();
     CFerolantDlg dlg;
     app.m_pMainWnd = &dlg;

@@ -1,16 +1,16 @@
 // ferolant-replay [--window] SCRIPT: plays a user's actions against the calculator and prints
-// what the user sees. Without --window against the model of the dialog's controls; with it
-// against the real program's window.
+// what the user sees. Without --window against the real dialog in memory, with no window
+// system; with it against the real program's window.
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "Ausgabe.h"
+#include "Dialogziel.h"
 #include "Fensterziel.h"
-#include "Modellziel.h"
 #include "Skript.h"
-#include "Spieler.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: ferolant-replay [--window] SCRIPT\n";
         return 2;
     }
+    if (fenster) {
+        if (const std::optional<int> status = replay::SpieleFensterAnderswo(argv)) return *status;
+    }
     const std::string pfad = argv[argc - 1];
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
@@ -37,15 +40,13 @@ int main(int argc, char** argv) {
 
     replay::Ausgabe ausgabe(std::cout);
     try {
-        if (fenster) {
-            std::string fehler;
-            if (!replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)) {
-                std::cerr << "ferolant-replay: " << fehler << '\n';
-                return 1;
-            }
-        } else {
-            replay::Modellziel ziel(ausgabe);
-            replay::Spiele(skript.aktionen, ziel, ausgabe);
+        std::string fehler;
+        const bool gespielt = fenster ? replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)
+                                      : replay::SpieleImDialog(skript.aktionen, ausgabe, fehler);
+        if (!gespielt) {
+            std::cout.flush();
+            std::cerr << "ferolant-replay: " << fehler << '\n';
+            return 1;
         }
     } catch (const std::exception& e) {
         std::cout.flush();
