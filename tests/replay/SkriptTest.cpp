@@ -111,6 +111,60 @@ TEST(Skript, HoertBeimErstenFehlerAuf) {
     EXPECT_EQ(skript.fehler->zeile, 5);
 }
 
+// What a message says of a bad line: the real fault, and the line quoted short and escaped.
+struct Meldungsfall {
+    const char* name;
+    std::string zeile;
+    std::string grund;
+};
+
+class Fehlermeldung : public ::testing::TestWithParam<Meldungsfall> {};
+
+TEST_P(Fehlermeldung, NenntDenFehlerUndZitiertDieZeile) {
+    std::optional<replay::Skriptfehler> fehler;
+    EXPECT_FALSE(replay::LiesZeile(GetParam().zeile, 1, fehler));
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->grund, GetParam().grund);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Fehlermeldung,
+    ::testing::Values(
+        Meldungsfall{"BlankVorne", " show", "the line begins with a blank: \" show\""},
+        Meldungsfall{"TabVorne", "\tshow", "the line begins with a tab: \"\\x09show\""},
+        Meldungsfall{"TabNachAktion", "focus\tGrundkapital",
+                     "a tab instead of a blank after \"focus\": \"focus\\x09Grundkapital\""},
+        Meldungsfall{"TabNachFeld", "type Laufzeit\t5",
+                     "a tab instead of a blank after the field name: \"type Laufzeit\\x095\""},
+        Meldungsfall{"TabInUnbekanntemWort", "press\t5",
+                     "unknown action \"press\\x095\": \"press\\x095\""},
+        Meldungsfall{"SteuerzeichenUndC1", "key \x1b[1m\xc2\x85",
+                     "unknown key \"\\x1B[1m\\u0085\": \"key \\x1B[1m\\u0085\""},
+        Meldungsfall{"KeinUtf8UndZeichenDerZitate", "x\xff\"\\",
+                     "unknown action \"x\\xFF\\\"\\\\\": \"x\\xFF\\\"\\\\\""},
+        // 80 characters shown, counted as characters, not bytes; then the length in bytes.
+        Meldungsfall{"LangeZeileGekuerzt", "key " + std::string(100, 'x'),
+                     "unknown key \"" + std::string(80, 'x') + "...\" (100 bytes): \"key " +
+                         std::string(76, 'x') + "...\" (104 bytes)"},
+        Meldungsfall{"UmlauteZaehlenEinmal", "show" + std::string(30, ' ') + "\xc3\xa4",
+                     "text after \"show\": \"show" + std::string(30, ' ') + "\xc3\xa4\""}),
+    [](const ::testing::TestParamInfo<Meldungsfall>& info) { return info.param.name; });
+
+// A line may be 64 MiB long; one byte more is refused without reading on.
+TEST(Skript, ZeileHoechstens64MiB) {
+    std::istringstream gerade(std::string(replay::kZeileHoechstens, '#') + "\nshow\n");
+    const replay::Skript gut = replay::LiesSkript(gerade);
+    EXPECT_FALSE(gut.fehler);
+    EXPECT_EQ(gut.aktionen.size(), 1u);
+
+    std::istringstream zuLang("show\n" + std::string(replay::kZeileHoechstens + 1, '#') + "show\n");
+    const replay::Skript schlecht = replay::LiesSkript(zuLang);
+    ASSERT_TRUE(schlecht.fehler);
+    EXPECT_EQ(schlecht.fehler->zeile, 2);
+    EXPECT_EQ(schlecht.fehler->grund, "the line is longer than 64 MiB");
+    EXPECT_EQ(schlecht.aktionen.size(), 1u);
+}
+
 TEST(Ausgabe, MaskiertZeilenumbruchUndBackslash) {
     EXPECT_EQ(replay::Maskiert(CString("a\\b\nc\x80")), "a\\\\b\\nc€");
     std::ostringstream aus;

@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -148,6 +150,17 @@ struct Beobachterwache {
     }
 };
 
+void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (typ != QtFatalMsg) {
+        qt_message_output(typ, kontext, text);
+        return;
+    }
+    std::fprintf(stderr, "ferolant-replay: cannot start the window: %s\n",
+                 text.simplified().toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
@@ -161,7 +174,11 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
     static int argc = 1;
     static char name[] = "ferolant-replay";
     static char* argv[] = {name, nullptr};
+    // The toolkit ends the process when it cannot reach the display (or load the platform
+    // named); the tool ends as the README says instead: a message and status 1.
+    const QtMessageHandler toolkitMeldungen = qInstallMessageHandler(&OhneAnzeige);
     QApplication toolkit(argc, argv);
+    qInstallMessageHandler(toolkitMeldungen);
 
     CWinApp app;
     AfxSetResourceData(FerolantRessourcen());

@@ -54,11 +54,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout.flush();
+    // A full disk, say: what was played is not all there, and the user is told.
+    const bool geschrieben = static_cast<bool>(std::cout);
+    if (!geschrieben) std::cerr << "ferolant-replay: cannot write the output\n";
 
     if (skript.fehler) {
         std::cerr << "ferolant-replay: " << pfad << ":" << skript.fehler->zeile << ": "
                   << skript.fehler->grund << '\n';
         return 2;
     }
-    return std::cout ? 0 : 1;
+    return geschrieben ? 0 : 1;
 }
