@@ -58,10 +58,8 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    CString caption = lpszCaption;
-    if (lpszCaption == nullptr) {
-        if (CWinApp* app = AfxGetApp()) caption = app->m_strAppName;
-    }
+    // Without a caption the box says "Fehler", the same on every backend.
+    const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString("Fehler");
     return MessageBoxW(m_hWnd, win32::Breit(lpszText).c_str(), win32::Breit(caption).c_str(),
                        nType);
 }
