@@ -23,11 +23,11 @@ BOOL MessageBeep(UINT) {
     return TRUE;
 }
 
-bool CString::LoadString(unsigned int id) {
+BOOL AfxLoadString(UINT nIDS, CString& rString) {
     const std::optional<CString> text =
-        AfxGetResources().LadeString(static_cast<std::uint16_t>(id));
-    *this = text ? *text : CString();
-    return !IsEmpty();
+        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
+    rString = text ? *text : CString();
+    return !rString.IsEmpty();
 }
 
 BOOL CWinApp::InitInstance() {

@@ -15,6 +15,8 @@ std::unique_ptr<Ressourcen>& Programmressourcen() {
 
 }  // namespace
 
+bool CString::LoadString(unsigned int id) { return AfxLoadString(id, *this) != FALSE; }
+
 void AfxSetResourceData(std::span<const unsigned char> resFile) {
     Programmressourcen() = std::make_unique<Ressourcen>(resFile);
 }

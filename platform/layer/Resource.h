@@ -1,9 +1,17 @@
 // Resources and strings: the application's compiled resources, handed to the layer as data.
-// Every backend implements CString::LoadString (declared with CString) from them, or from the
-// executable's own resources where the system keeps those.
+//
+// What every backend implements:
+//   AfxLoadString(id, text)   string id of the program's string table in Windows-1252 ("?" for
+//                             a character outside it); empty and FALSE when it is missing
+//   CWinApp::LoadIcon(id)     a handle for icon group id that lives as long as the program;
+//                             nullptr when the group is missing
+// Backends without resources of their own (all but Win32) read both from AfxGetResources().
 #pragma once
 
 #include <span>
+
+#include "CString.h"
+#include "wintypes.h"
 
 class Ressourcen;
 
@@ -14,3 +22,6 @@ void AfxSetResourceData(std::span<const unsigned char> resFile);
 
 // What the application handed over, parsed; empty until AfxSetResourceData.
 const Ressourcen& AfxGetResources();
+
+// Implemented by every backend; CString::LoadString (shared) calls it.
+BOOL AfxLoadString(UINT nIDS, CString& rString);

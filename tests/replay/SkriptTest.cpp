@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                          std::string(76, 'x') + "...\" (104 bytes)"},
         Meldungsfall{"UmlauteZaehlenEinmal", "show" + std::string(30, ' ') + "\xc3\xa4",
                      "text after \"show\": \"show" + std::string(30, ' ') + "\xc3\xa4\""}),
-    [](const ::testing::TestParamInfo<Meldungsfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Meldungsfall>& fall) { return fall.param.name; });
 
 // A line may be 64 MiB long; one byte more is refused without reading on.
 TEST(Skript, ZeileHoechstens64MiB) {
