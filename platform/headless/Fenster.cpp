@@ -333,7 +333,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     HWND__* owner = Record(this);
     Meldung meldung{CString(lpszText),
-                    lpszCaption != nullptr ? CString(lpszCaption) : CString("Fehler"), nType,
+                    lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel), nType,
                     owner != nullptr ? owner->dialog : nullptr};
     Protokoll().push_back(meldung);
     // The box takes the focus while it is open and hands it back when it closes, as a window

@@ -5,6 +5,7 @@
 #include "DC.h"
 #include "Dialog.h"
 #include "Menu.h"
+#include "MessageBox.h"
 #include "MessageMap.h"
 #include "Resource.h"
 #include "WinApp.h"

@@ -1,3 +1,11 @@
+// Menus: a window's system menu, to which the program appends its entries.
+//
+// What every backend implements:
+//   CWnd::GetSystemMenu  the window's menu of window commands (nullptr without WS_SYSMENU);
+//                        TRUE puts it back as it started; a chosen entry arrives as
+//                        WM_SYSCOMMAND with the entry's id
+//   CMenu::FromHandle    the object of a menu
+//   CMenu::AppendMenu    a text entry with a command id, or a separator, at the end
 #pragma once
 
 #include "wintypes.h"
