@@ -15,12 +15,17 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <csignal>
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // The lines end in "\n" alone, as on every other system.
     _setmode(_fileno(stdout), _O_BINARY);
+#else
+    // A reader that goes away is an output that cannot be written: status 1, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     const bool fenster = argc == 3 && std::string_view(argv[1]) == "--window";
     if (argc != 2 && !fenster) {
