@@ -90,11 +90,8 @@ void VerlasseSchleife() { Schleifen().pop_back(); }
 
 std::unique_ptr<HMENU__> NeuesSystemmenue() {
     auto menue = std::make_unique<HMENU__>();
-    // The entries a dialog's window menu has that matter for it, as on the other backends.
-    menue->eintraege = {
-        {MF_STRING, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
-        {MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen\tAlt+F4")},
-    };
+    for (const Fensterbefehl& befehl : kFensterbefehle)
+        menue->eintraege.push_back({MF_STRING, befehl.id, CString::FromUtf8(befehl.text)});
     return menue;
 }
 

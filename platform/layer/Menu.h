@@ -17,3 +17,15 @@ public:
     // Appends an entry (MF_STRING with a command id and a text) or a separator (MF_SEPARATOR).
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
 };
+
+// The window commands that a backend whose window manager keeps the real window menu puts into
+// a dialog's system menu as it starts, so that the program's own entries have company. Texts
+// in UTF-8.
+struct Fensterbefehl {
+    UINT id;
+    const char* text;
+};
+inline constexpr Fensterbefehl kFensterbefehle[] = {
+    {SC_MINIMIZE, "Minimieren"},
+    {SC_CLOSE, "Schließen\tAlt+F4"},
+};
