@@ -29,12 +29,12 @@ std::vector<headless::Meldung>& Protokoll() {
 HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
 
 // Whether the user can reach the window now: shown and enabled, in the dialog whose loop runs
-// innermost, and that dialog not minimised.
+// innermost, and that dialog not minimised nor ended.
 bool Erreichbar(const HWND__* f) {
     if (f == nullptr || f->abgebaut || !f->sichtbar || !f->aktiviert) return false;
     const HWND__* dialog = f->dialog;
     return dialog == headless::ObersterDialog() && dialog->sichtbar && dialog->aktiviert &&
-           !dialog->minimiert;
+           !dialog->minimiert && !dialog->beendet;
 }
 
 bool NimmtFokus(const HWND__* f) {
@@ -131,7 +131,7 @@ bool Tippe(CWnd& edit, const CString& text) {
         ersetzt = true;
         f->text += static_cast<char>(c);
         Melde(f, EN_CHANGE);
-        if (Fokus() != f || f->dialog->abgebaut) return true;  // the handler moved on
+        if (Fokus() != f || f->dialog->beendet) return true;  // the handler moved on
     }
     if (!ersetzt && !f->text.IsEmpty()) {
         f->text.Empty();
@@ -142,7 +142,8 @@ bool Tippe(CWnd& edit, const CString& text) {
 
 bool Druecke(CWnd& dialog, Taste taste) {
     HWND__* f = Record(&dialog);
-    if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog()) return false;
+    if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog() || f->beendet)
+        return false;
     switch (taste) {
         case Taste::Enter: {
             // The default push button, else IDOK; a disabled one only beeps.

@@ -80,8 +80,10 @@ bool LaufeDialog(Meldungsempfaenger& meldungen, const std::function<void(Spielzi
             CWnd* ende = dialog.GetDlgItem(IDOK);
             beendet = ende != nullptr && headless::Klicke(*ende) && headless::Beendet(dialog);
         }),
-        headless::SetzeMeldungsbeobachter(
-            [&meldungen](const headless::Meldung& m) { meldungen.Meldung(m.text, m.caption); })};
+        headless::SetzeMeldungsbeobachter([&meldungen](const headless::Meldung& m) {
+            meldungen.Meldung(m.text, m.caption);
+            headless::LoescheMeldungen();  // printed: a long script keeps no record of them
+        })};
 
     ModulzustandNeu();
     AfxWinMain();
