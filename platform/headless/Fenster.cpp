@@ -184,6 +184,36 @@ bool Druecke(CWnd& dialog, Taste taste) {
     return false;
 }
 
+Farbantwort FrageFarben(CWnd& fenster) {
+    Farbantwort antwort;
+    HWND__* f = Record(&fenster);
+    if (f == nullptr || f->dialog->abgebaut) return antwort;
+    UINT frage = WM_CTLCOLORSTATIC;
+    switch (f->art) {
+        case Fensterart::Dialog:
+            frage = WM_CTLCOLORDLG;
+            break;
+        case Fensterart::Knopf:
+            frage = WM_CTLCOLORBTN;
+            break;
+        case Fensterart::Eingabe:
+            if (!(f->stil & ES_READONLY) && f->aktiviert) frage = WM_CTLCOLOREDIT;
+            break;
+        case Fensterart::Haken:
+        case Fensterart::Statik:
+            break;
+    }
+    HDC__ dc;
+    auto* pinsel = reinterpret_cast<HBRUSH>(
+        Sende(f->dialog, frage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f)));
+    if (pinsel == nullptr) return antwort;
+    antwort.gesetzt = true;
+    antwort.pinsel = pinsel->farbe;
+    antwort.textHintergrund = dc.textHintergrund;
+    antwort.text = dc.textFarbe;
+    return antwort;
+}
+
 bool IstNurLesbar(const CWnd& edit) {
     const HWND__* f = Record(&edit);
     return f != nullptr && f->art == Fensterart::Eingabe && (f->stil & ES_READONLY) != 0;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "AboutDlg.h"
+#include "Farben.h"
 #include "Ferolant.h"
 #include "FerolantDlg.h"
 #include "Headless.h"
@@ -224,6 +225,28 @@ TEST_F(Programm, SystemmenueOeffnetDasInfofenster) {
         EXPECT_FALSE(Klicke(IDC_TASTE_1));  // a minimised window takes no clicks
         m_dlg->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
         EXPECT_TRUE(Klicke(IDC_TASTE_1));
+    });
+}
+
+// Each window asks its colours as it paints; the dialog answers with the shell's rule for the
+// control (text background and brush of one colour), and with nothing where the platform's
+// colours apply.
+TEST_F(Programm, FarbenNachDenRegelnDerShell) {
+    Laufe([&] {
+        const headless::Farbantwort flaeche = headless::FrageFarben(*m_dlg);
+        EXPECT_TRUE(flaeche.gesetzt);
+        EXPECT_EQ(flaeche.pinsel, kFarbeHintergrund);
+        const std::optional<Dialogvorlage> vorlage = AfxGetResources().Dialog(IDD_FEROLANT_DIALOG);
+        ASSERT_TRUE(vorlage);
+        for (const DialogElement& e : vorlage->elemente) {
+            const headless::Farbantwort antwort = headless::FrageFarben(Element(e.id));
+            const Farbregel* regel = FarbregelFuer(e.id);
+            ASSERT_EQ(antwort.gesetzt, regel != nullptr) << e.id;
+            if (regel == nullptr) continue;
+            EXPECT_EQ(antwort.pinsel, regel->textHintergrund) << e.id;
+            EXPECT_EQ(antwort.textHintergrund, regel->textHintergrund) << e.id;
+            EXPECT_EQ(antwort.text, regel->textFarbe) << e.id;
+        }
     });
 }
 

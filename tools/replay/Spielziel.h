@@ -1,5 +1,5 @@
 // What a replay script can do to the calculator, independent of whether it is played against
-// the model of the dialog's controls or against the real window.
+// the dialog in memory or against the real window.
 #pragma once
 
 #include <array>

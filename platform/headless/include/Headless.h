@@ -56,6 +56,18 @@ bool Tippe(CWnd& edit, const CString& text);
 enum class Taste { Enter, Escape, AltF4, F1 };
 bool Druecke(CWnd& dialog, Taste taste);
 
+// The dialog's answer to the colour request a window makes as it paints, as the platform asks
+// it: WM_CTLCOLORDLG for the dialog, WM_CTLCOLORBTN for a push button, WM_CTLCOLOREDIT for an
+// edit that takes input, WM_CTLCOLORSTATIC for read-only or disabled edits, check boxes and
+// statics.
+struct Farbantwort {
+    bool gesetzt = false;  // false: no brush came back, the system's colours apply
+    COLORREF pinsel = 0;
+    COLORREF textHintergrund = 0;
+    COLORREF text = 0;
+};
+Farbantwort FrageFarben(CWnd& fenster);
+
 // Whether an edit takes typed text (ES_READONLY is not set).
 bool IstNurLesbar(const CWnd& edit);
 
