@@ -8,17 +8,6 @@
 #include "Afx.h"
 #include "Headless.h"
 
-// Window styles of the dialog templates, with the platform's values.
-inline constexpr DWORD WS_VISIBLE = 0x10000000;
-inline constexpr DWORD WS_DISABLED = 0x08000000;
-inline constexpr DWORD WS_SYSMENU = 0x00080000;
-inline constexpr DWORD WS_TABSTOP = 0x00010000;
-inline constexpr DWORD BS_TYPEMASK = 0x000F;
-inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-inline constexpr DWORD BS_CHECKBOX = 0x0002;
-inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
-inline constexpr DWORD ES_READONLY = 0x0800;
-
 enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
 struct HMENU__ {
