@@ -39,7 +39,10 @@ pruefe "SHA256SUMS matches the three packages" \
     bash -c 'cd dist && sha256sum --quiet -c SHA256SUMS'
 
 echo "-- lintian $deb"
-pruefe "lintian finds no error or warning" lintian --fail-on error,warning "$deb"
+# lintian leaves a cache file in the temporary folder; it goes with the work folder.
+mkdir -p "$arbeit/tmp"
+pruefe "lintian finds no error or warning" \
+    env TMPDIR="$PWD/$arbeit/tmp" lintian --fail-on error,warning "$deb"
 inhalt=$arbeit/deb
 dpkg-deb -x "$deb" "$inhalt"
 pruefe "appstreamcli validates the metainfo" \
@@ -70,14 +73,17 @@ pruefe "no build path inside the packages" \
 pruefe "the zip holds exactly Ferolant.exe and LIESMICH.txt" \
     test "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Ferolant.exe LIESMICH.txt "
 system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll"
+importe=$(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" 2>/dev/null |
+    awk '/DLL Name:/ {print tolower($3)}' || true)
 fremd=""
-for dll in $(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" | awk '/DLL Name:/ {print tolower($3)}'); do
+for dll in $importe; do
     case " $system_dlls " in
         *" $dll "*) ;;
         *) fremd="$fremd $dll" ;;
     esac
 done
-pruefe "Ferolant.exe imports only system DLLs${fremd:+ (also:$fremd)}" test -z "$fremd"
+pruefe "Ferolant.exe imports only system DLLs${fremd:+ (also:$fremd)}" \
+    test -n "$importe" -a -z "$fremd"
 pruefe "Ferolant.exe is stripped" \
     bash -c '! x86_64-w64-mingw32-objdump -h "$1" | grep -q -E "\.debug_|\.symtab"' _ "$auspacken/Ferolant.exe"
 
