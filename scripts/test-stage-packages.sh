@@ -45,14 +45,11 @@ pruefe "lintian finds no error or warning" \
     env TMPDIR="$PWD/$arbeit/tmp" lintian --fail-on error,warning "$deb"
 inhalt=$arbeit/deb
 dpkg-deb -x "$deb" "$inhalt"
-pruefe "appstreamcli validates the metainfo" \
-    appstreamcli validate --no-net "$inhalt"/usr/share/metainfo/*.metainfo.xml
+# The tree's check also looks for the menu entry that the metainfo launches.
+pruefe "appstreamcli validates the metainfo and finds the entry it launches" \
+    appstreamcli validate-tree --no-net "$inhalt"
 pruefe "desktop-file-validate accepts the menu entry" \
     desktop-file-validate "$inhalt/usr/share/applications/ferolant.desktop"
-starter=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
-    "$inhalt"/usr/share/metainfo/*.metainfo.xml)
-pruefe "the metainfo launches the packaged menu entry ($starter)" \
-    test -f "$inhalt/usr/share/applications/$starter"
 pruefe "the German manual page ferolant(1) is packaged" \
     bash -c 'zcat "$1" | grep -q "^\.SH BESCHREIBUNG"' _ "$inhalt/usr/share/man/de/man1/ferolant.1.gz"
 pruefe "/usr/bin/ferolant is stripped" \
