@@ -108,21 +108,23 @@ rm -f "$zip"
 
 echo "== Ferolant-$version-win64.msi"
 # The product code belongs to the version and the package code to these sources; both are
-# derived, not drawn at random, so that a rebuild gives the same codes.
+# derived from the installer's upgrade code, not drawn at random, so that a rebuild gives the
+# same codes.
+wxs=packaging/windows/Ferolant.wxs
+upgradecode=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/\1/p' "$wxs")
 read -r produktcode paketcode < <(python3 -c '
 import sys, uuid
-upgrade = uuid.UUID("6B0E4B0C-1D2F-4E83-9C57-2A8E3F61D9B4")
-print(str(uuid.uuid5(upgrade, "product " + sys.argv[1])).upper(),
-      str(uuid.uuid5(upgrade, "package " + sys.argv[1] + " " + sys.argv[2])).upper())
-' "$version" "$SOURCE_DATE_EPOCH")
+upgrade = uuid.UUID(sys.argv[1])
+print(str(uuid.uuid5(upgrade, "product " + sys.argv[2])).upper(),
+      str(uuid.uuid5(upgrade, "package " + sys.argv[2] + " " + sys.argv[3])).upper())
+' "$upgradecode" "$version" "$SOURCE_DATE_EPOCH")
 msi=$dist/Ferolant-$version-win64.msi
 rm -f "$msi"
 # wixl stamps the summary with the clock and a random package code: the clock is set to the
 # sources' time, and the summary (package code, German as its language) is written anew.
 faketime -f "@$(datum '+%Y-%m-%d %H:%M:%S')" \
     wixl -a x64 -o "$msi" -D Version="$version" -D ProductCode="$produktcode" \
-    -D Exe="$stapel/Ferolant.exe" -D Icon="$windows/res/ferolant.ico" \
-    packaging/windows/Ferolant.wxs
+    -D Exe="$stapel/Ferolant.exe" -D Icon="$windows/res/ferolant.ico" "$wxs"
 msibuild "$msi" -s "Ferolant Zinsrechner" Brellmoor "x64;1031" "{$paketcode}"
 
 (cd "$dist" && sha256sum "$(basename "$deb")" "$(basename "$msi")" "$(basename "$zip")" >SHA256SUMS)
