@@ -53,7 +53,7 @@ pruefe "desktop-file-validate accepts the menu entry" \
 pruefe "the German manual page ferolant(1) is packaged" \
     bash -c 'zcat "$1" | grep -q "^\.SH BESCHREIBUNG"' _ "$inhalt/usr/share/man/de/man1/ferolant.1.gz"
 pruefe "/usr/bin/ferolant is stripped" \
-    bash -c '! readelf -S "$1" | grep -q -E "\.(symtab|debug_)"' _ "$inhalt/usr/bin/ferolant"
+    bash -c 's=$(readelf -S "$1") && ! grep -q -E "\.(symtab|debug_)" <<<"$s"' _ "$inhalt/usr/bin/ferolant"
 pruefe "the .deb depends on the dialog font and the toolkit's German texts" \
     bash -c 'dpkg-deb -f "$1" Depends | grep -q "fonts-liberation" &&
              dpkg-deb -f "$1" Depends | grep -q "qt6-translations-l10n" &&
@@ -82,7 +82,8 @@ done
 pruefe "Ferolant.exe imports only system DLLs${fremd:+ (also:$fremd)}" \
     test -n "$importe" -a -z "$fremd"
 pruefe "Ferolant.exe is stripped" \
-    bash -c '! x86_64-w64-mingw32-objdump -h "$1" | grep -q -E "\.debug_|\.symtab"' _ "$auspacken/Ferolant.exe"
+    bash -c 's=$(x86_64-w64-mingw32-objdump -h -t "$1") && grep -q "^no symbols" <<<"$s" &&
+             ! grep -q "\.debug_" <<<"$s"' _ "$auspacken/Ferolant.exe"
 
 # --- built twice, in other folders: the same bytes
 echo "-- second build in build-release-b/ and build-win-release-b/"
