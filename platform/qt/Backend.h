@@ -22,8 +22,10 @@ class QPainter;
 // Window styles of the dialog templates, with the platform's values.
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
@@ -156,8 +158,8 @@ void Signalton();
 void WennAktiv(QWidget* fenster, std::function<void()> aktion);
 
 // A window's system menu as it starts: the entries the window manager's menu has that matter
-// for a dialog.
-std::unique_ptr<HMENU__> NeuesSystemmenue();
+// for a dialog, greyed out where the window's styles do not allow them.
+std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.

@@ -308,7 +308,7 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     HWND__* f = Record(this);
     if (f == nullptr || !f->systemmenue) return nullptr;
     if (bRevert) {
-        f->systemmenue = NeuesSystemmenue();
+        f->systemmenue = NeuesSystemmenue(f->stil);
         return nullptr;
     }
     return &f->systemmenue->menu;

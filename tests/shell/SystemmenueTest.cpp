@@ -200,6 +200,68 @@ TEST_F(Hauptdialog, MinimierenUndWiederherstellenAlsSystembefehle) {
     });
 }
 
+// The context menu of the main window and of the About box offers "Minimieren" only where the
+// template has a minimise box, as the platform's system menu greys it out.
+TEST_F(Hauptdialog, MinimierenNurMitMinimierfeldDerVorlage) {
+    std::vector<std::pair<QString, bool>> hauptfenster, infofenster;
+    auto lies = [](std::vector<std::pair<QString, bool>>& ziel) {
+        WennMenueOffen([&ziel](QMenu& menue) {
+            for (QAction* a : menue.actions())
+                if (!a->isSeparator()) ziel.emplace_back(a->text(), a->isEnabled());
+            menue.close();
+        });
+    };
+    m_unterdialog = [&](CDialog& dialog) {
+        lies(infofenster);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        // Chosen anyway (a command sent to it), the box still does not leave the screen.
+        dialog.WindowProc(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        QTest::qWait(50);
+        EXPECT_FALSE(dialog.IsIconic());
+        KlickeOk(dialog);
+    };
+    Laufe([&] {
+        lies(hauptfenster);
+        Taste(Qt::Key_F10, Qt::ShiftModifier);
+        Dlg().WindowProc(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    });
+    const QString minimieren = "Minimieren";
+    const QString schliessen = QString::fromUtf8("Schließen\tAlt+F4");
+    const QString info = QString::fromUtf8("&Info über Ferolant...");
+    using Liste = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(hauptfenster, (Liste{{minimieren, true}, {schliessen, true}, {info, true}}));
+    EXPECT_EQ(infofenster, (Liste{{minimieren, false}, {schliessen, true}}));
+}
+
+// The dialog manager shows a dialog whose template has WS_VISIBLE once OnInitDialog has run,
+// so nobody meets the window before its start-up steps.
+class Sichtpruefung : public CDialog {
+public:
+    using CDialog::CDialog;
+    bool m_sichtbarBeimStart = true;
+    bool m_sichtbarDanach = false;
+
+    BOOL OnInitDialog() override {
+        m_sichtbarBeimStart = IsWindowVisible() != FALSE;
+        const BOOL ergebnis = CDialog::OnInitDialog();
+        QTimer::singleShot(0, [this] {
+            m_sichtbarDanach = IsWindowVisible() != FALSE;
+            EndDialog(IDOK);
+        });
+        return ergebnis;
+    }
+};
+
+TEST(Dialog, ErstNachOnInitDialogSichtbar) {
+    for (const int vorlage : {IDD_FEROLANT_DIALOG, IDD_ABOUTBOX}) {
+        SCOPED_TRACE(vorlage);
+        Sichtpruefung dialog(static_cast<UINT>(vorlage));
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_FALSE(dialog.m_sichtbarBeimStart);
+        EXPECT_TRUE(dialog.m_sichtbarDanach);
+    }
+}
+
 TEST(Dialog, OhneVorlageGibtDoModalMinusEins) {
     CDialog dialog(999);
     EXPECT_EQ(dialog.DoModal(), -1);

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The window's frame under a real window manager (openbox on Xvfb): the Motif hints of the main
+# window and the About box allow neither resizing nor maximising, only the main window may be
+# iconified, openbox offers no resize or maximise action, and iconifying the About box (which
+# openbox does with its owner) leaves both on screen. Ends the program through "Beenden".
+#
+#   rahmen.sh FEROLANT FOLDER
+set -euo pipefail
+
+if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
+    exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+programm=$1
+ordner=$2
+mkdir -p "$ordner"
+export QT_QPA_PLATFORM=xcb
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
+
+openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+wm=$!
+pid=""
+spion=""
+ende() {
+    for p in $spion $pid $wm; do
+        if kill -0 "$p" 2>/dev/null; then kill "$p"; fi
+    done
+}
+trap ende EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+fehler=0
+falsch() {
+    echo "$*"
+    fehler=1
+}
+
+# Motif hint bits: functions RESIZE 2, MINIMIZE 8, MAXIMIZE 16; decorations RESIZEH 4,
+# MINIMIZE 32, MAXIMIZE 64.
+pruefe_hinweise() {
+    local fenster=$1 name=$2 minimieren=$3
+    local wert flags funktionen rahmen
+    wert=$(xprop -id "$fenster" _MOTIF_WM_HINTS)
+    echo "$name: $wert"
+    read -r flags funktionen rahmen < <(echo "${wert#*= }" | tr -d ',' | awk '{print $1, $2, $3}')
+    ((flags & 3)) || falsch "$name: the hints name no functions and decorations ($wert)"
+    ((funktionen & 2)) && falsch "$name: the hints allow resizing ($wert)"
+    ((funktionen & 16)) && falsch "$name: the hints allow maximising ($wert)"
+    ((rahmen & 4)) && falsch "$name: the hints ask for a resize handle ($wert)"
+    ((rahmen & 64)) && falsch "$name: the hints ask for a maximise button ($wert)"
+    if [ "$minimieren" = ja ]; then
+        ((funktionen & 8)) || falsch "$name: the hints do not allow iconifying ($wert)"
+    else
+        ((funktionen & 8)) && falsch "$name: the hints allow iconifying ($wert)"
+        ((rahmen & 32)) && falsch "$name: the hints ask for a minimise button ($wert)"
+    fi
+    # What the window manager made of them.
+    local aktionen
+    aktionen=$(xprop -id "$fenster" _NET_WM_ALLOWED_ACTIONS)
+    echo "$name: $aktionen"
+    case $aktionen in
+        *_NET_WM_ACTION_RESIZE* | *_NET_WM_ACTION_MAXIMIZE*)
+            falsch "$name: openbox allows resizing or maximising" ;;
+    esac
+    return 0
+}
+
+sichtbar() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+"$programm" &
+pid=$!
+haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' | head -1)
+pruefe_hinweise "$haupt" "main window" ja
+
+# The About box from the context menu: Shift+F10, the last entry, Enter.
+xdotool key shift+F10
+sleep 0.3
+xdotool key Up Return
+info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info über Ferolant$' | head -1)
+if [ -z "$info" ]; then
+    echo "the About box does not open from the context menu"
+    exit 1
+fi
+pruefe_hinweise "$info" "About box" nein
+
+# Iconified by the window manager, the About box goes with its owner; both come back.
+xprop -id "$info" -spy WM_STATE >"$ordner/zustand.log" &
+spion=$!
+xdotool windowminimize "$info"
+zurueck=0
+for _ in $(seq 50); do
+    if grep -q Iconic "$ordner/zustand.log" && sichtbar "$info" && sichtbar "$haupt"; then
+        zurueck=1
+        break
+    fi
+    sleep 0.1
+done
+kill "$spion" 2>/dev/null || true
+grep -q Iconic "$ordner/zustand.log" || falsch "openbox did not iconify the About box"
+[ "$zurueck" = 1 ] || falsch "after iconifying the About box not both windows are on screen"
+import -window root "$ordner/rahmen.png"
+
+# OK ends the About box, then Enter presses "Beenden" in the main window.
+xdotool key Return
+for _ in $(seq 50); do
+    sichtbar "$info" 2>/dev/null || break
+    sleep 0.1
+done
+xdotool windowactivate --sync "$haupt" key Return
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    falsch "ferolant still runs 5 seconds after Enter on \"Beenden\""
+else
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || falsch "ferolant ended with status $status"
+fi
+exit "$fehler"
