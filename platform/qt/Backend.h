@@ -153,10 +153,6 @@ const QIcon* SymbolVon(HICON symbol);
 
 void Signalton();
 
-// Runs aktion from the event loop once fenster is the active window (or, where the window
-// system never activates it, after two seconds); not at all if fenster goes first.
-void WennAktiv(QWidget* fenster, std::function<void()> aktion);
-
 // A window's system menu as it starts: the entries the window manager's menu has that matter
 // for a dialog, greyed out where the window's styles do not allow them.
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);

@@ -14,18 +14,12 @@
 #include <cstdlib>
 
 #include "Backend.h"
-#include "QtBackend.h"
 #include "Steuerelemente.h"
 #include "Zugaenglichkeit.h"
 
 using namespace backend;
 
 namespace {
-
-qtbackend::Dialogbeobachter& Dialogbeobachter() {
-    static auto* b = new qtbackend::Dialogbeobachter();
-    return *b;
-}
 
 // a * b / c, rounded half away from zero, as the platform's MulDiv.
 int MulDiv(int a, int b, int c) {
@@ -259,7 +253,8 @@ QWidget* OwnerFuer(CDialog& dialog) {
         CWinApp* app = AfxGetApp();
         owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
     }
-    QWidget* w = owner != nullptr ? qtbackend::Widget(*owner) : nullptr;
+    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    QWidget* w = f != nullptr ? f->widget.data() : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
 
@@ -357,10 +352,6 @@ INT_PTR CDialog::DoModal() {
         fenster->show();
         if (QGuiApplication::platformName() != "offscreen") fenster->raise();
         fenster->activateWindow();
-        if (Dialogbeobachter()) {
-            const auto beobachter = Dialogbeobachter();
-            WennAktiv(fenster, [this, beobachter] { beobachter(*this); });
-        }
         QEventLoop schleife;
         f->schleife = &schleife;
         schleife.exec(QEventLoop::DialogExec);
@@ -388,16 +379,3 @@ void CDialog::EndDialog(int nResult) {
     f->beendet = true;
     if (f->schleife != nullptr) f->schleife->exit(0);
 }
-
-namespace qtbackend {
-
-bool ImLauf(const CDialog& dialog) {
-    const HWND__* f = dialog.GetSafeHwnd();
-    return f != nullptr && !f->beendet && !f->abgebaut;
-}
-
-Dialogbeobachter SetzeDialogbeobachter(Dialogbeobachter beobachter) {
-    return std::exchange(::Dialogbeobachter(), std::move(beobachter));
-}
-
-}  // namespace qtbackend
