@@ -68,6 +68,19 @@ pruefe_hinweise() {
     return 0
 }
 
+# Opens the context menu with Shift+F10 and waits until it shows.
+oeffne_menue() {
+    local vorher
+    vorher=$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)
+    xdotool key shift+F10
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)" -gt "$vorher" ] && return 0
+        sleep 0.1
+    done
+    echo "the context menu does not open on Shift+F10"
+    exit 1
+}
+
 sichtbar() {
     xwininfo -id "$1" | grep -q 'Map State: IsViewable'
 }
@@ -78,8 +91,8 @@ haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmo
 pruefe_hinweise "$haupt" "main window" ja
 
 # The About box from the context menu: Shift+F10, the last entry, Enter.
-xdotool key shift+F10
-sleep 0.3
+xdotool windowactivate --sync "$haupt"
+oeffne_menue
 xdotool key Up Return
 info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info über Ferolant$' | head -1)
 if [ -z "$info" ]; then
@@ -88,20 +101,27 @@ if [ -z "$info" ]; then
 fi
 pruefe_hinweise "$info" "About box" nein
 
-# Iconified by the window manager, the About box goes with its owner; both come back.
-xprop -id "$info" -spy WM_STATE >"$ordner/zustand.log" &
+# Iconified by the window manager, the About box goes with its owner; both come back. The
+# About box's unmapping is seen as the server's event, which no quick return can hide; the
+# listener is ready once it reports a property set for the purpose.
+stdbuf -oL xev -id "$info" -event structure -event property >"$ordner/ereignisse.log" &
 spion=$!
+for _ in $(seq 50); do
+    xprop -id "$info" -f FEROLANT_BEREIT 8s -set FEROLANT_BEREIT 1
+    grep -q FEROLANT_BEREIT "$ordner/ereignisse.log" && break
+    sleep 0.1
+done
 xdotool windowminimize "$info"
 zurueck=0
 for _ in $(seq 50); do
-    if grep -q Iconic "$ordner/zustand.log" && sichtbar "$info" && sichtbar "$haupt"; then
+    if grep -q UnmapNotify "$ordner/ereignisse.log" && sichtbar "$info" && sichtbar "$haupt"; then
         zurueck=1
         break
     fi
     sleep 0.1
 done
 kill "$spion" 2>/dev/null || true
-grep -q Iconic "$ordner/zustand.log" || falsch "openbox did not iconify the About box"
+grep -q UnmapNotify "$ordner/ereignisse.log" || falsch "openbox did not iconify the About box"
 [ "$zurueck" = 1 ] || falsch "after iconifying the About box not both windows are on screen"
 import -window root "$ordner/rahmen.png"
 

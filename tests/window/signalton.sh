@@ -54,6 +54,19 @@ erwarte() {
     fi
 }
 
+# Opens the context menu with Shift+F10 and waits until it shows.
+oeffne_menue() {
+    local vorher
+    vorher=$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)
+    xdotool key shift+F10
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)" -gt "$vorher" ] && return 0
+        sleep 0.1
+    done
+    echo "the context menu does not open on Shift+F10"
+    exit 1
+}
+
 "$programm" &
 pid=$!
 haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' | head -1)
@@ -65,8 +78,7 @@ erwarte 1 "Escape"
 xdotool key alt+F4
 erwarte 2 "Alt+F4 (the window manager's close)"
 # The context menu: Minimieren, Schließen, a separator, the About entry.
-xdotool key shift+F10
-sleep 0.3
+oeffne_menue
 xdotool key Down Down Return
 erwarte 3 "the context menu's \"Schließen\""
 kill -0 "$pid" 2>/dev/null || { echo "ferolant ended on a refused close"; exit 1; }
