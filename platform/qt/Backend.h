@@ -153,6 +153,10 @@ const QIcon* SymbolVon(HICON symbol);
 
 void Signalton();
 
+// Gives a top-level window the frame its styles ask for: the window manager's hints, and for an
+// owned window without a minimise box a return whenever the window manager iconifies it.
+void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner);
+
 // A window's system menu as it starts: the entries the window manager's menu has that matter
 // for a dialog, greyed out where the window's styles do not allow them.
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);

@@ -166,6 +166,21 @@ Qt::WindowFlags Fensterflags(const Dialogvorlage& vorlage, bool hatOwner) {
     return flags;
 }
 
+QWidget* OwnerFuer(CDialog& dialog) {
+    CWnd* owner = dialog.GetParentWnd();
+    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
+    }
+    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    QWidget* w = f != nullptr ? f->widget.data() : nullptr;
+    return w != nullptr ? w->window() : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
 // On X11 the window manager learns from the Motif hints which functions and decorations the
 // frame offers. The toolkit always allows resizing there, so the template's styles are written
 // over its hints before the window is first shown: no resizing or maximising without
@@ -247,20 +262,15 @@ protected:
     }
 };
 
-QWidget* OwnerFuer(CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
-    QWidget* w = f != nullptr ? f->widget.data() : nullptr;
-    return w != nullptr ? w->window() : nullptr;
-}
-
 }  // namespace
 
 namespace backend {
+
+void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner) {
+    if (hatOwner && !(stil & WS_MINIMIZEBOX))
+        fenster.installEventFilter(new Minimiersperre(&fenster));
+    SetzeRahmenhinweise(fenster, stil);
+}
 
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     auto menue = std::make_unique<HMENU__>();
@@ -329,9 +339,7 @@ INT_PTR CDialog::DoModal() {
     if (bereich.isValid()) platz.moveCenter(bereich.center());
     fenster->setGeometry(platz);
     if (owner != nullptr) fenster->setWindowModality(Qt::WindowModal);
-    if (owner != nullptr && !(vorlage->stil & WS_MINIMIZEBOX))
-        fenster->installEventFilter(new Minimiersperre(fenster));
-    SetzeRahmenhinweise(*fenster, vorlage->stil);
+    RichteRahmenEin(*fenster, vorlage->stil, owner != nullptr);
 
     f->beendet = false;
     f->ergebnis = 0;

@@ -336,6 +336,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     }
     QMessageBox box(symbol, AlsQString(caption), AlsQString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The platform's message box: a caption with the system menu and its close box, nothing
+    // else.
+    RichteRahmenEin(box, WS_CAPTION | WS_SYSMENU, owner != nullptr);
     box.exec();
     return IDOK;
 }

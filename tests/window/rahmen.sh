@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window's frame under a real window manager (openbox on Xvfb): the Motif hints of the main
-# window and the About box allow neither resizing nor maximising, only the main window may be
-# iconified, openbox offers no resize or maximise action, and iconifying the About box (which
-# openbox does with its owner) leaves both on screen. Ends the program through "Beenden".
+# window, the About box and a message box allow neither resizing nor maximising, only the main
+# window may be iconified, openbox offers no resize or maximise action, and iconifying the About
+# box or the message box (which openbox does with their owner) leaves both on screen. Ends the
+# program through "Beenden".
 #
 #   rahmen.sh FEROLANT FOLDER
 set -euo pipefail
@@ -131,13 +132,52 @@ for _ in $(seq 50); do
     sichtbar "$info" 2>/dev/null || break
     sleep 0.1
 done
-xdotool windowactivate --sync "$haupt" key Return
+# A message box, owned by the main window, the same way: a term of 101 years and "=" ask for
+# "Laufzeit". Tab runs Beenden, Grundkapital, Zinssatz, Laufzeit; back from Laufzeit Zinssatz,
+# Grundkapital, Beenden, "C ALL", the check box, "=".
+xdotool windowactivate --sync "$haupt"
+xdotool key Tab Tab Tab 1 0 1 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+meldung=$(timeout 10 xdotool search --sync --onlyvisible --name '^Laufzeit$' | head -1) || true
+if [ -z "$meldung" ]; then
+    echo "no message box \"Laufzeit\" after \"=\" with a term of 101 years"
+    exit 1
+fi
+pruefe_hinweise "$meldung" "message box" nein
+: >"$ordner/ereignisse.log"
+stdbuf -oL xev -id "$meldung" -event structure -event property >"$ordner/ereignisse.log" &
+spion=$!
+for _ in $(seq 50); do
+    xprop -id "$meldung" -f FEROLANT_BEREIT 8s -set FEROLANT_BEREIT 1
+    grep -q FEROLANT_BEREIT "$ordner/ereignisse.log" && break
+    sleep 0.1
+done
+xdotool windowminimize "$meldung"
+zurueck=0
+for _ in $(seq 50); do
+    if grep -q UnmapNotify "$ordner/ereignisse.log" && sichtbar "$meldung" && sichtbar "$haupt"; then
+        zurueck=1
+        break
+    fi
+    sleep 0.1
+done
+kill "$spion" 2>/dev/null || true
+grep -q UnmapNotify "$ordner/ereignisse.log" || falsch "openbox did not iconify the message box"
+[ "$zurueck" = 1 ] || falsch "after iconifying the message box not both windows are on screen"
+xdotool windowactivate --sync "$meldung" key Return
+for _ in $(seq 50); do
+    sichtbar "$meldung" 2>/dev/null || break
+    sleep 0.1
+done
+
+# The keyboard is back on "="; after the check box and "C ALL" comes "Beenden".
+xdotool windowactivate --sync "$haupt" key Tab Tab Tab Return
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    falsch "ferolant still runs 5 seconds after Enter on \"Beenden\""
+    import -window root "$ordner/ende.png"
+    falsch "ferolant still runs 5 seconds after Enter on \"Beenden\" (screen: $ordner/ende.png)"
 else
     status=0
     wait "$pid" || status=$?
