@@ -177,14 +177,10 @@ QWidget* OwnerFuer(CDialog& dialog) {
     return w != nullptr ? w->window() : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // On X11 the window manager learns from the Motif hints which functions and decorations the
 // frame offers. The toolkit always allows resizing there, so the template's styles are written
-// over its hints before the window is first shown: no resizing or maximising without
-// WS_THICKFRAME and WS_MAXIMIZEBOX, no iconifying without WS_MINIMIZEBOX.
+// over its hints before the window is first shown: no resizing without WS_THICKFRAME, no
+// maximising without WS_MAXIMIZEBOX, no iconifying without WS_MINIMIZEBOX.
 void SetzeRahmenhinweise(QWidget& fenster, DWORD stil) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) return;
