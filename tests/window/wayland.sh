@@ -55,7 +55,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
     >/dev/null
 export QT_QPA_PLATFORM=wayland
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
+# Under AddressSanitizer: as in the X server's test, the keyboard library's strndup(); and no leak
+# report, since the Wayland plugin's libraries are unloaded at exit and a report cannot name
+# them for a suppression (memory errors still end the run).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0:detect_leaks=0
+fi
 "$programm" &
 pid=$!
 

@@ -45,6 +45,9 @@ void Melde(QWidget* fenster) {
 }
 
 class Wache : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override {
         if (!objekt->isWidgetType()) return false;
@@ -71,13 +74,13 @@ protected:
     }
 };
 
+// One watch per application object; it goes with the application.
 void Wacheinrichten() {
-    static Wache* wache = [] {
-        auto* w = new Wache();
-        qApp->installEventFilter(w);
-        return w;
-    }();
-    (void)wache;
+    static QPointer<Wache> wache;
+    if (wache.isNull() || wache->parent() != qApp) {
+        wache = new Wache(qApp);
+        qApp->installEventFilter(wache);
+    }
 }
 
 }  // namespace
