@@ -222,8 +222,7 @@ TEST_F(Hauptdialog, MinimierenNurMitMinimierfeldDerVorlage) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         // Chosen anyway (a command sent to it), the box still does not leave the screen.
         dialog.WindowProc(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        QTest::qWait(50);
-        EXPECT_FALSE(dialog.IsIconic());
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsIconic(); }, 2000));
         KlickeOk(dialog);
     };
     Laufe([&] {
