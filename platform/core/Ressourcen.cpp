@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::uint32_t kDsSetFont = 0x40;
-constexpr std::uint32_t kVersionSignatur = 0xFEEF04BD;
 
 // Little-endian reads from a byte range; every read past the end fails and marks the reader.
 class Leser {
@@ -88,12 +87,6 @@ private:
     bool m_ok = true;
 };
 
-std::uint32_t Dwort(std::span<const unsigned char> d, std::size_t at) {
-    return static_cast<std::uint32_t>(d[at]) | (static_cast<std::uint32_t>(d[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(d[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(d[at + 3]) << 24);
-}
-
 bool IstPng(std::span<const unsigned char> daten) {
     static constexpr std::array<unsigned char, 8> kSignatur = {0x89, 'P',  'N',  'G',
                                                                '\r', '\n', 0x1A, '\n'};
@@ -105,63 +98,6 @@ bool IstPng(std::span<const unsigned char> daten) {
 bool MaskenBit(std::span<const unsigned char> daten, std::size_t zeile, std::size_t spalte) {
     const unsigned byte = daten[zeile + spalte / 8];
     return ((byte >> (7u - spalte % 8u)) & 1u) != 0;
-}
-
-// One node of a version block: wLength, wValueLength, wType, szKey, padding, value, padding,
-// children. Values are located from the layout, not from wValueLength, whose unit differs
-// between compilers for text values.
-struct VersionsKnoten {
-    std::u16string schluessel;
-    std::uint16_t wertLaenge = 0;
-    std::uint16_t typ = 0;
-    std::span<const unsigned char> wertUndKinder;  // everything after the key's padding
-};
-
-std::optional<VersionsKnoten> LiesKnoten(std::span<const unsigned char> daten) {
-    Leser leser(daten);
-    const std::uint16_t laenge = leser.Wort();
-    VersionsKnoten knoten;
-    knoten.wertLaenge = leser.Wort();
-    knoten.typ = leser.Wort();
-    if (!leser.Ok() || laenge < 6 || laenge > daten.size()) return std::nullopt;
-    Leser innen(daten.first(laenge));
-    innen.Bytes(6);
-    knoten.schluessel = innen.Text();
-    if (!innen.Ok()) return std::nullopt;
-    innen.Ausrichten(4);
-    knoten.wertUndKinder = daten.subspan(innen.Position(), laenge - innen.Position());
-    return knoten;
-}
-
-// The nodes that follow each other in a range, each starting on a DWORD boundary.
-std::vector<VersionsKnoten> LiesKinder(std::span<const unsigned char> daten) {
-    std::vector<VersionsKnoten> kinder;
-    std::size_t pos = 0;
-    while (pos + 6 <= daten.size()) {
-        auto knoten = LiesKnoten(daten.subspan(pos));
-        if (!knoten) break;
-        const std::size_t laenge = static_cast<std::size_t>(daten[pos] | (daten[pos + 1] << 8));
-        kinder.push_back(std::move(*knoten));
-        pos = (pos + laenge + 3) / 4 * 4;
-    }
-    return kinder;
-}
-
-// The text value of a String node, up to its terminator or the end of the node.
-std::u16string KnotenText(const VersionsKnoten& knoten) {
-    std::u16string text;
-    const auto& d = knoten.wertUndKinder;
-    for (std::size_t i = 0; i + 1 < d.size(); i += 2) {
-        const auto zeichen = static_cast<char16_t>(d[i] | (d[i + 1] << 8));
-        if (zeichen == 0) break;
-        text += zeichen;
-    }
-    return text;
-}
-
-std::span<const unsigned char> NachWert(const VersionsKnoten& knoten, std::size_t wertBytes) {
-    const std::size_t start = std::min((wertBytes + 3) / 4 * 4, knoten.wertUndKinder.size());
-    return knoten.wertUndKinder.subspan(start);
 }
 
 }  // namespace
@@ -183,15 +119,6 @@ CString Utf16ZuCString(std::u16string_view text) {
 }
 
 CString RessourcenId::Text() const { return istZahl ? CString() : Utf16ZuCString(name); }
-
-std::optional<std::u16string> Versionsinfo::Text(std::u16string_view schluessel) const {
-    for (const auto& tabelle : tabellen) {
-        for (const auto& wert : tabelle.werte) {
-            if (wert.schluessel == schluessel) return wert.text;
-        }
-    }
-    return std::nullopt;
-}
 
 Ressourcen::Ressourcen(std::span<const unsigned char> resDatei) {
     std::size_t pos = 0;
@@ -453,61 +380,4 @@ std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten) {
         }
     }
     return bild;
-}
-
-std::optional<Versionsinfo> LiesVersionsinfo(std::span<const unsigned char> daten) {
-    auto wurzel = LiesKnoten(daten);
-    if (!wurzel || wurzel->schluessel != u"VS_VERSION_INFO") return std::nullopt;
-    Versionsinfo info;
-    const auto& wert = wurzel->wertUndKinder;
-    std::size_t festBytes = 0;
-    if (wurzel->wertLaenge >= 52 && wert.size() >= 52 && Dwort(wert, 0) == kVersionSignatur) {
-        festBytes = wurzel->wertLaenge;
-        info.dateiVersionHoch = Dwort(wert, 8);
-        info.dateiVersionNiedrig = Dwort(wert, 12);
-        info.produktVersionHoch = Dwort(wert, 16);
-        info.produktVersionNiedrig = Dwort(wert, 20);
-        info.flagsMaske = Dwort(wert, 24);
-        info.flags = Dwort(wert, 28);
-        info.betriebssystem = Dwort(wert, 32);
-        info.dateityp = Dwort(wert, 36);
-        info.untertyp = Dwort(wert, 40);
-        info.datumHoch = Dwort(wert, 44);
-        info.datumNiedrig = Dwort(wert, 48);
-    } else if (wurzel->wertLaenge != 0) {
-        return std::nullopt;
-    }
-    for (const auto& block : LiesKinder(NachWert(*wurzel, festBytes))) {
-        if (block.schluessel == u"StringFileInfo") {
-            for (const auto& tabelleKnoten : LiesKinder(block.wertUndKinder)) {
-                Versionsinfo::Tabelle tabelle;
-                tabelle.schluessel = tabelleKnoten.schluessel;
-                for (const auto& eintrag : LiesKinder(tabelleKnoten.wertUndKinder)) {
-                    tabelle.werte.push_back({eintrag.schluessel, KnotenText(eintrag)});
-                }
-                info.tabellen.push_back(std::move(tabelle));
-            }
-        } else if (block.schluessel == u"VarFileInfo") {
-            for (const auto& var : LiesKinder(block.wertUndKinder)) {
-                if (var.schluessel != u"Translation") continue;
-                const std::size_t bytes =
-                    std::min<std::size_t>(var.wertLaenge, var.wertUndKinder.size());
-                for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
-                    info.uebersetzungen.push_back(Dwort(var.wertUndKinder, i));
-                }
-            }
-        }
-    }
-    return info;
-}
-
-std::optional<Versionsinfo> Ressourcen::Version(std::uint16_t id) const {
-    const auto* eintrag = Finde(RT_VERSION_NR, id);
-    if (!eintrag) return std::nullopt;
-    return LiesVersionsinfo(eintrag->daten);
-}
-
-std::span<const unsigned char> Ressourcen::Manifest(std::uint16_t id) const {
-    const auto* eintrag = Finde(RT_MANIFEST_NR, id);
-    return eintrag ? eintrag->daten : std::span<const unsigned char>();
 }

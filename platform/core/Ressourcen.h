@@ -120,30 +120,6 @@ struct RgbaBild {
 // with its AND mask) into RGBA. PNG images and damaged data give nothing.
 std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten);
 
-struct Versionsinfo {
-    // VS_FIXEDFILEINFO
-    std::uint32_t dateiVersionHoch = 0, dateiVersionNiedrig = 0;
-    std::uint32_t produktVersionHoch = 0, produktVersionNiedrig = 0;
-    std::uint32_t flagsMaske = 0, flags = 0;
-    std::uint32_t betriebssystem = 0, dateityp = 0, untertyp = 0;
-    std::uint32_t datumHoch = 0, datumNiedrig = 0;
-
-    struct Wert {
-        std::u16string schluessel;
-        std::u16string text;
-    };
-    struct Tabelle {
-        std::u16string schluessel;  // language and code page, e.g. u"040704b0"
-        std::vector<Wert> werte;
-    };
-    std::vector<Tabelle> tabellen;
-    // Entries of VarFileInfo\Translation: language in the low word, code page in the high word.
-    std::vector<std::uint32_t> uebersetzungen;
-
-    // The value of key in the first string table that has it.
-    std::optional<std::u16string> Text(std::u16string_view schluessel) const;
-};
-
 // Converts UTF-16 to Windows-1252; a character outside it (or a lone surrogate) becomes "?".
 CString Utf16ZuCString(std::u16string_view text);
 
@@ -172,14 +148,11 @@ public:
     std::optional<std::u16string> String(std::uint16_t id) const;
     std::optional<CString> LadeString(std::uint16_t id) const;
     std::optional<Symbolgruppe> Symbole(std::uint16_t id) const;
-    std::optional<Versionsinfo> Version(std::uint16_t id = 1) const;
-    std::span<const unsigned char> Manifest(std::uint16_t id = 1) const;
 
 private:
     std::vector<RessourcenEintrag> m_eintraege;
     bool m_vollstaendig = true;
 };
 
-// Decoders for single resources, usable on data taken from elsewhere (an executable, say).
+// The decoder of a single template, usable on data taken from elsewhere (an executable, say).
 std::optional<Dialogvorlage> LiesDialogvorlage(std::span<const unsigned char> daten);
-std::optional<Versionsinfo> LiesVersionsinfo(std::span<const unsigned char> daten);

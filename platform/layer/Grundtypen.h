@@ -68,8 +68,10 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
 // Window styles of the dialog templates, with the platform's values.
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_BORDER = 0x00800000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
@@ -157,6 +159,7 @@ inline constexpr WPARAM ICON_BIG = 1;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 // Check boxes.

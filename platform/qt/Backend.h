@@ -117,13 +117,13 @@ const QIcon* SymbolVon(HICON symbol);
 
 void Signalton();
 
-// Runs aktion from the event loop once fenster is the active window (or, where the window
-// system never activates it, after two seconds); not at all if fenster goes first.
-void WennAktiv(QWidget* fenster, std::function<void()> aktion);
+// Gives a top-level window the frame its styles ask for: the window manager's hints, and for an
+// owned window without a minimise box a return whenever the window manager iconifies it.
+void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner);
 
 // A window's system menu as it starts: the entries the window manager's menu has that matter
-// for a dialog.
-std::unique_ptr<HMENU__> NeuesSystemmenue();
+// for a dialog, greyed out where the window's styles do not allow them.
+std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.

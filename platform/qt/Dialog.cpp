@@ -1,5 +1,8 @@
 // Modal dialogs built at run time from the dialog templates of the embedded resources, the
 // way the platform's dialog manager builds them.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -8,20 +11,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdint>
+#include <cstdlib>
 
 #include "Backend.h"
-#include "QtBackend.h"
 #include "Steuerelemente.h"
 #include "Zugaenglichkeit.h"
 
 using namespace backend;
 
 namespace {
-
-qtbackend::Dialogbeobachter& Dialogbeobachter() {
-    static auto* b = new qtbackend::Dialogbeobachter();
-    return *b;
-}
 
 // a * b / c, rounded half away from zero, as the platform's MulDiv.
 int MulDiv(int a, int b, int c) {
@@ -174,20 +172,110 @@ QWidget* OwnerFuer(CDialog& dialog) {
         CWinApp* app = AfxGetApp();
         owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
     }
-    QWidget* w = owner != nullptr ? qtbackend::Widget(*owner) : nullptr;
+    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    QWidget* w = f != nullptr ? f->widget.data() : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
+
+// On X11 the window manager learns from the Motif hints which functions and decorations the
+// frame offers. The toolkit always allows resizing there, so the template's styles are written
+// over its hints before the window is first shown: no resizing without WS_THICKFRAME, no
+// maximising without WS_MAXIMIZEBOX, no iconifying without WS_MINIMIZEBOX.
+void SetzeRahmenhinweise(QWidget& fenster, DWORD stil) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* verbindung = x11->connection();
+    static const char kName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, sizeof kName - 1, kName), nullptr);
+    if (antwort == nullptr) return;
+    const xcb_atom_t atom = antwort->atom;
+    std::free(antwort);
+
+    enum : std::uint32_t {
+        MWM_HINTS_FUNCTIONS = 1,
+        MWM_HINTS_DECORATIONS = 2,
+        MWM_FUNC_RESIZE = 2,
+        MWM_FUNC_MOVE = 4,
+        MWM_FUNC_MINIMIZE = 8,
+        MWM_FUNC_MAXIMIZE = 16,
+        MWM_FUNC_CLOSE = 32,
+        MWM_DECOR_BORDER = 2,
+        MWM_DECOR_RESIZEH = 4,
+        MWM_DECOR_TITLE = 8,
+        MWM_DECOR_MENU = 16,
+        MWM_DECOR_MINIMIZE = 32,
+        MWM_DECOR_MAXIMIZE = 64,
+    };
+    std::uint32_t funktionen = MWM_FUNC_MOVE;
+    std::uint32_t rahmen = MWM_DECOR_BORDER;
+    if ((stil & WS_CAPTION) == WS_CAPTION) rahmen |= MWM_DECOR_TITLE;
+    if (stil & WS_SYSMENU) {
+        funktionen |= MWM_FUNC_CLOSE;
+        rahmen |= MWM_DECOR_MENU;
+    }
+    if (stil & WS_THICKFRAME) {
+        funktionen |= MWM_FUNC_RESIZE;
+        rahmen |= MWM_DECOR_RESIZEH;
+    }
+    // The caption's boxes are drawn only beside a system menu, as on the platform.
+    if (stil & WS_MINIMIZEBOX) {
+        funktionen |= MWM_FUNC_MINIMIZE;
+        if (stil & WS_SYSMENU) rahmen |= MWM_DECOR_MINIMIZE;
+    }
+    if (stil & WS_MAXIMIZEBOX) {
+        funktionen |= MWM_FUNC_MAXIMIZE;
+        if (stil & WS_SYSMENU) rahmen |= MWM_DECOR_MAXIMIZE;
+    }
+    const std::uint32_t hinweise[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, funktionen,
+                                       rahmen, 0, 0};
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(fenster.winId()), atom, atom, 32, 5, hinweise);
+    xcb_flush(verbindung);
+}
+
+// An owned dialog without a minimise box cannot be minimised on the platform. A window manager
+// that iconifies it anyway takes the owner along (the two are one transient group) and leaves
+// nothing on screen, so the dialog comes straight back, and with it its owner.
+class Minimiersperre : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* fenster = static_cast<QWidget*>(objekt);
+            if (fenster->isMinimized())
+                QTimer::singleShot(0, fenster, [fenster] {
+                    if (QWidget* owner = fenster->parentWidget();
+                        owner != nullptr && owner->isMinimized())
+                        owner->showNormal();
+                    fenster->showNormal();
+                    fenster->activateWindow();
+                });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
 namespace backend {
 
-std::unique_ptr<HMENU__> NeuesSystemmenue() {
+void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner) {
+    if (hatOwner && !(stil & WS_MINIMIZEBOX))
+        fenster.installEventFilter(new Minimiersperre(&fenster));
+    SetzeRahmenhinweise(fenster, stil);
+}
+
+std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     auto menue = std::make_unique<HMENU__>();
     // The window manager keeps the real window menu; these are its entries that a dialog
-    // needs, so that the program's own entries have company.
+    // needs, so that the program's own entries have company. As in the platform's system
+    // menu, what the window's styles do not allow is greyed out.
+    const UINT minimieren = (stil & WS_MINIMIZEBOX) ? MF_STRING : MF_STRING | MF_GRAYED;
     menue->eintraege = {
-        {MF_STRING, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
+        {minimieren, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
         {MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen\tAlt+F4")},
     };
     return menue;
@@ -208,7 +296,7 @@ INT_PTR CDialog::DoModal() {
     f->wnd = this;
     f->stil = vorlage->stil;
     f->exStil = vorlage->exStil;
-    if (vorlage->stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue();
+    if (vorlage->stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue(vorlage->stil);
     auto* fenster = new Dialogfenster(f, owner, Fensterflags(*vorlage, owner != nullptr));
     f->widget = fenster;
     Anmelden(f);
@@ -247,7 +335,7 @@ INT_PTR CDialog::DoModal() {
     if (bereich.isValid()) platz.moveCenter(bereich.center());
     fenster->setGeometry(platz);
     if (owner != nullptr) fenster->setWindowModality(Qt::WindowModal);
-    if (vorlage->stil & WS_VISIBLE) fenster->show();
+    RichteRahmenEin(*fenster, vorlage->stil, owner != nullptr);
 
     f->beendet = false;
     f->ergebnis = 0;
@@ -262,14 +350,12 @@ INT_PTR CDialog::DoModal() {
         }
     }
 
+    // The window shows once it is initialised, whether or not its template has WS_VISIBLE,
+    // unless OnInitDialog showed it already.
     if (!f->beendet) {
         fenster->show();
         if (QGuiApplication::platformName() != "offscreen") fenster->raise();
         fenster->activateWindow();
-        if (Dialogbeobachter()) {
-            const auto beobachter = Dialogbeobachter();
-            WennAktiv(fenster, [this, beobachter] { beobachter(*this); });
-        }
         QEventLoop schleife;
         f->schleife = &schleife;
         schleife.exec(QEventLoop::DialogExec);
@@ -297,16 +383,3 @@ void CDialog::EndDialog(int nResult) {
     f->beendet = true;
     if (f->schleife != nullptr) f->schleife->exit(0);
 }
-
-namespace qtbackend {
-
-bool ImLauf(const CDialog& dialog) {
-    const HWND__* f = dialog.GetSafeHwnd();
-    return f != nullptr && !f->beendet && !f->abgebaut;
-}
-
-Dialogbeobachter SetzeDialogbeobachter(Dialogbeobachter beobachter) {
-    return std::exchange(::Dialogbeobachter(), std::move(beobachter));
-}
-
-}  // namespace qtbackend

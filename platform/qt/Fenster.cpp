@@ -5,12 +5,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 #include <unordered_map>
 
 #include "Backend.h"
-#include "QtBackend.h"
 #include "Steuerelemente.h"
 
 namespace {
@@ -19,11 +17,6 @@ namespace {
 std::unordered_map<const QWidget*, HWND__*>& Register() {
     static auto* reg = new std::unordered_map<const QWidget*, HWND__*>();
     return *reg;
-}
-
-qtbackend::Meldungsbeobachter& Meldungsbeobachter() {
-    static auto* b = new qtbackend::Meldungsbeobachter();
-    return *b;
 }
 
 HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
@@ -131,19 +124,6 @@ void ZeichneRand(QPainter& maler, const QRect& rect, DWORD stil, DWORD exStil) {
         r.adjust(1, 1, -1, -1);
     }
     if (exStil & WS_EX_CLIENTEDGE) qDrawWinPanel(&maler, r, standard, true);
-}
-
-void WennAktiv(QWidget* fenster, std::function<void()> aktion) {
-    auto* warten = new QTimer(fenster);
-    warten->setInterval(10);
-    auto versuche = std::make_shared<int>(0);
-    QObject::connect(warten, &QTimer::timeout, fenster, [fenster, warten, versuche, aktion] {
-        if (QApplication::activeWindow() != fenster && ++*versuche < 200) return;
-        warten->stop();
-        warten->deleteLater();
-        aktion();
-    });
-    warten->start();
 }
 
 QString AlsQString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
@@ -308,7 +288,7 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     HWND__* f = Record(this);
     if (f == nullptr || !f->systemmenue) return nullptr;
     if (bRevert) {
-        f->systemmenue = NeuesSystemmenue();
+        f->systemmenue = NeuesSystemmenue(f->stil);
         return nullptr;
     }
     return &f->systemmenue->menu;
@@ -356,11 +336,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     }
     QMessageBox box(symbol, AlsQString(caption), AlsQString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    if (Meldungsbeobachter()) {
-        const auto beobachter = Meldungsbeobachter();
-        QTimer::singleShot(0, &box,
-                           [&box, beobachter, text, caption] { beobachter(box, text, caption); });
-    }
+    // The platform's message box: a caption with the system menu and its close box, nothing
+    // else.
+    RichteRahmenEin(box, WS_CAPTION | WS_SYSMENU, owner != nullptr);
     box.exec();
     return IDOK;
 }
@@ -433,28 +411,3 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
     }
 }
-
-// --- hooks for drivers of the real window
-
-namespace qtbackend {
-
-QWidget* Widget(HWND hWnd) { return hWnd != nullptr ? hWnd->widget.data() : nullptr; }
-QWidget* Widget(const CWnd& wnd) { return Widget(wnd.GetSafeHwnd()); }
-
-CWnd* FensterVon(const QWidget* widget) {
-    HWND__* f = RecordVon(widget);
-    return f != nullptr ? f->Fenster() : nullptr;
-}
-
-Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter) {
-    return std::exchange(::Meldungsbeobachter(), std::move(beobachter));
-}
-
-std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
-    std::vector<Menueeintrag> liste;
-    if (hMenu == nullptr) return liste;
-    for (const auto& e : hMenu->eintraege) liste.push_back({e.flags, e.id, e.text});
-    return liste;
-}
-
-}  // namespace qtbackend

@@ -288,8 +288,11 @@ UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
     for (const auto& eintrag : dialog->systemmenue->eintraege) {
         if (eintrag.flags & MF_SEPARATOR)
             menue.addSeparator();
-        else
-            menue.addAction(AlsQString(eintrag.text))->setData(eintrag.id);
+        else {
+            QAction* aktion = menue.addAction(AlsQString(eintrag.text));
+            aktion->setData(eintrag.id);
+            aktion->setEnabled((eintrag.flags & MF_GRAYED) == 0);
+        }
     }
     // The choice counts however the entry was triggered; the command goes out once the menu
     // has closed, as the platform's menus do.

@@ -313,6 +313,9 @@ protected:
 void FolgeDemFokus(HWND__* dialog) {
     QWidget* fenster = dialog->widget;
     auto* rahmen = new Fokusrahmen(fenster);
+    // Hidden until a control has the focus: a window that is never activated (a compositor
+    // without a seat) would show it in the corner, where setWidget(nullptr) leaves it.
+    rahmen->hide();
     const auto folge = [dialog, rahmen](QWidget* jetzt) {
         const HWND__* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
         const bool eigenes =

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "Dialoglauf.h"
-#include "QtBackend.h"
+#include "Fensterzugang.h"
 #include "resource.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(Ansage, FehlerUndLeerenWerdenAngesagtUnveraenderteErgebnisseNicht) {
 
         // The query years (now 25) exceed the term: the interest field says so.
         ASSERT_TRUE(TabZu(IDC_TASTE_GLEICH));
-        qtbackend::SetzeMeldungsbeobachter(
+        zugang::SetzeMeldungsbeobachter(
             [](QMessageBox& box, const CString&, const CString&) { box.accept(); });
         Vergiss();
         Taste(Qt::Key_Space);

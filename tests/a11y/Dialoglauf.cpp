@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "Fensterzugang.h"
 #include "Modulzustand.h"
-#include "QtBackend.h"
 
 namespace {
 std::vector<Ereignis> g_ereignisse;
@@ -47,7 +47,7 @@ void Dialoglauf::SetUp() {
 void Dialoglauf::Laufe(const std::function<void()>& schritte) {
     m_dlg.emplace();
     AfxGetApp()->m_pMainWnd = &*m_dlg;
-    qtbackend::SetzeDialogbeobachter([this, &schritte](CDialog&) {
+    zugang::SetzeDialogbeobachter([this, &schritte](CDialog&) {
         EXPECT_TRUE(WarteAufTastatur(Fenster()));
         schritte();
         m_dlg->EndDialog(IDOK);
@@ -57,7 +57,7 @@ void Dialoglauf::Laufe(const std::function<void()>& schritte) {
 
 int Dialoglauf::Fokus() const {
     QWidget* w = QApplication::focusWidget();
-    CWnd* f = w != nullptr ? qtbackend::FensterVon(w) : nullptr;
+    CWnd* f = w != nullptr ? zugang::FensterVon(w) : nullptr;
     return f != nullptr && f != &*m_dlg ? f->GetDlgCtrlID() : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "Dialoglauf.h"
-#include "QtBackend.h"
+#include "Fensterzugang.h"
 #include "resource.h"
 
 namespace {
@@ -65,7 +65,7 @@ protected:
     // The control behind a child of the dialog's accessible object.
     int IdVon(QAccessibleInterface* kind) const {
         auto* w = qobject_cast<QWidget*>(kind->object());
-        CWnd* f = w != nullptr ? qtbackend::FensterVon(w) : nullptr;
+        CWnd* f = w != nullptr ? zugang::FensterVon(w) : nullptr;
         return f != nullptr ? f->GetDlgCtrlID() : 0;
     }
 };

@@ -12,7 +12,7 @@
 
 #include "Dialoglauf.h"
 #include "EingebetteteRessourcen.h"
-#include "QtBackend.h"
+#include "Fensterzugang.h"
 #include "Ressourcen.h"
 #include "resource.h"
 
@@ -72,7 +72,7 @@ protected:
         std::vector<QWidget*> liste;
         for (QObject* kind : Fenster().children()) {
             auto* w = qobject_cast<QWidget*>(kind);
-            if (w != nullptr && qtbackend::FensterVon(w) != nullptr) liste.push_back(w);
+            if (w != nullptr && zugang::FensterVon(w) != nullptr) liste.push_back(w);
         }
         return liste;
     }

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Dialoglauf.h"
-#include "QtBackend.h"
+#include "Fensterzugang.h"
 #include "resource.h"
 
 namespace {
@@ -136,7 +136,7 @@ using Tastatur = Dialoglauf;
 
 TEST_F(Tastatur, EineRechnungOhneMaus) {
     std::vector<CString> meldungen;
-    qtbackend::SetzeMeldungsbeobachter([&](QMessageBox& box, const CString& text, const CString&) {
+    zugang::SetzeMeldungsbeobachter([&](QMessageBox& box, const CString& text, const CString&) {
         meldungen.push_back(text);
         // Closed from the keyboard too: Enter where its focus is, on its OK button.
         EXPECT_TRUE(WarteAufTastatur(box));

@@ -11,6 +11,7 @@
 
 #include "EingebetteteRessourcen.h"
 #include "Ressourcen.h"
+#include "Versionsblock.h"
 #include "resource.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST(Eingebettet, AboutMenuString) {
 }
 
 TEST(Eingebettet, VersionBlock) {
-    const auto info = Res().Version();
+    const auto info = Versionsblock(Res());
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->dateiVersionHoch, 0x00010000u);
     EXPECT_EQ(info->dateiVersionNiedrig, 0x00000001u);
@@ -236,7 +237,7 @@ TEST(Eingebettet, VersionBlock) {
 }
 
 TEST(Eingebettet, Manifest) {
-    const auto daten = Res().Manifest();
+    const auto daten = Manifest(Res());
     ASSERT_FALSE(daten.empty());
     const std::string text(daten.begin(), daten.end());
     const std::array<std::string_view, 11> teile = {

@@ -7,6 +7,7 @@
 
 #include "EingebetteteRessourcen.h"
 #include "Ressourcen.h"
+#include "Versionsblock.h"
 #include "resource.h"
 
 namespace {

@@ -143,7 +143,7 @@ TEST_F(Hauptdialog, FarbenImBild) {
         // "Grundkapital", the first unnamed label.
         QRect beschriftung;
         for (QWidget* w : Fenster().findChildren<QWidget*>())
-            if (CWnd* wnd = qtbackend::FensterVon(w)) {
+            if (CWnd* wnd = zugang::FensterVon(w)) {
                 CString text;
                 wnd->GetWindowText(text);
                 if (text == "Grundkapital") beschriftung = w->geometry();

@@ -12,15 +12,14 @@
 void Hauptdialog::SetUp() { ModulzustandNeu(); }
 
 void Hauptdialog::TearDown() {
-    qtbackend::SetzeDialogbeobachter(nullptr);
-    qtbackend::SetzeMeldungsbeobachter(nullptr);
-    qtbackend::ErsetzeString(IDS_ABOUTBOX, std::nullopt);
+    zugang::SetzeDialogbeobachter(nullptr);
+    zugang::SetzeMeldungsbeobachter(nullptr);
 }
 
 INT_PTR Hauptdialog::Laufe(const std::function<void()>& schritte) {
     m_dlg.emplace();
     AfxGetApp()->m_pMainWnd = &*m_dlg;
-    qtbackend::SetzeMeldungsbeobachter(
+    zugang::SetzeMeldungsbeobachter(
         [this](QMessageBox& box, const CString& text, const CString& caption) {
             Meldung m{text,
                       caption,
@@ -32,8 +31,8 @@ INT_PTR Hauptdialog::Laufe(const std::function<void()>& schritte) {
             m_meldungen.push_back(m);
             box.button(QMessageBox::Ok)->click();
         });
-    qtbackend::SetzeDialogbeobachter([this, &schritte](CDialog& dialog) {
-        EXPECT_EQ(QApplication::activeWindow(), qtbackend::Widget(dialog));
+    zugang::SetzeDialogbeobachter([this, &schritte](CDialog& dialog) {
+        EXPECT_EQ(QApplication::activeWindow(), zugang::Widget(dialog));
         if (&dialog != &*m_dlg) {
             if (m_unterdialog) m_unterdialog(dialog);
             return;
@@ -44,11 +43,11 @@ INT_PTR Hauptdialog::Laufe(const std::function<void()>& schritte) {
     return m_dlg->DoModal();
 }
 
-QWidget& Hauptdialog::Fenster() const { return *qtbackend::Widget(*m_dlg); }
+QWidget& Hauptdialog::Fenster() const { return *zugang::Widget(*m_dlg); }
 
 QWidget* Hauptdialog::Element(int id) const {
     CWnd* item = m_dlg->GetDlgItem(id);
-    return item != nullptr ? qtbackend::Widget(*item) : nullptr;
+    return item != nullptr ? zugang::Widget(*item) : nullptr;
 }
 
 CString Hauptdialog::Text(int id) const {
@@ -88,4 +87,4 @@ void Hauptdialog::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
     QTest::keyClick(ziel, taste, mods);
 }
 
-bool Hauptdialog::Laeuft() const { return m_dlg && qtbackend::ImLauf(*m_dlg); }
+bool Hauptdialog::Laeuft() const { return m_dlg && zugang::ImLauf(*m_dlg); }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "Fensterzugang.h"
 #include "FerolantDlg.h"
-#include "QtBackend.h"
 
 class Hauptdialog : public ::testing::Test {
 protected:

@@ -66,13 +66,13 @@ TEST_F(Hauptdialog, JedesSteuerelementWieInDerVorlage) {
         // add helpers of its own.
         QList<QWidget*> kinder;
         for (QWidget* w : Fenster().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (qtbackend::FensterVon(w) != nullptr) kinder.push_back(w);
+            if (zugang::FensterVon(w) != nullptr) kinder.push_back(w);
         ASSERT_EQ(kinder.size(), 34);
         for (std::size_t i = 0; i < vorlage.elemente.size(); ++i) {
             const DialogElement& e = vorlage.elemente[i];
             QWidget* w = kinder[static_cast<qsizetype>(i)];
             SCOPED_TRACE(testing::Message() << "control #" << i + 1 << " id " << e.id);
-            CWnd* wnd = qtbackend::FensterVon(w);
+            CWnd* wnd = zugang::FensterVon(w);
             ASSERT_NE(wnd, nullptr);
             EXPECT_EQ(wnd->GetDlgCtrlID(), e.id);
             EXPECT_STREQ(Art(w), Art(e));
@@ -123,7 +123,7 @@ std::vector<int> TabRunde(QWidget& fenster) {
     std::vector<int> ids;
     for (int i = 0; i < 40; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        CWnd* wnd = qtbackend::FensterVon(QApplication::focusWidget());
+        CWnd* wnd = zugang::FensterVon(QApplication::focusWidget());
         if (wnd == nullptr || QApplication::focusWidget()->window() != &fenster) break;
         ids.push_back(wnd->GetDlgCtrlID());
         if (ids.back() == IDOK) break;

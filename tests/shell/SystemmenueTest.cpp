@@ -8,13 +8,14 @@
 #include <QTimer>
 
 #include "Hauptdialog.h"
+#include "Stringtabelle.h"
 #include "Testanwendung.h"
 #include "resource.h"
 
 namespace {
 
 void KlickeOk(CDialog& dialog) {
-    QWidget* ok = qtbackend::Widget(*dialog.GetDlgItem(IDOK));
+    QWidget* ok = zugang::Widget(*dialog.GetDlgItem(IDOK));
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       ok->mapTo(ok->window(), ok->rect().center()));
@@ -69,7 +70,7 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
     m_unterdialog = [&](CDialog& dialog) {
         ++geoeffnet;
         SCOPED_TRACE(geoeffnet);
-        QWidget& info = *qtbackend::Widget(dialog);
+        QWidget& info = *zugang::Widget(dialog);
         // A new box each time: the one before is gone.
         if (geoeffnet == 1)
             erstes = &info;
@@ -82,7 +83,7 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
 
         std::vector<CString> texte;
         for (QWidget* w : info.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            CWnd* wnd = qtbackend::FensterVon(w);
+            CWnd* wnd = zugang::FensterVon(w);
             if (wnd == nullptr) continue;  // the style's own helpers
             CString text;
             wnd->GetWindowText(text);
@@ -92,9 +93,9 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
                                                "OK"};
         EXPECT_EQ(texte, erwartet);
         QWidget* symbol = info.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)[0];
-        EXPECT_EQ(qtbackend::FensterVon(symbol)->GetDlgCtrlID(), -1);
+        EXPECT_EQ(zugang::FensterVon(symbol)->GetDlgCtrlID(), -1);
         EXPECT_EQ(symbol->size(), QSize(32, 32));
-        EXPECT_EQ(QApplication::focusWidget(), qtbackend::Widget(*dialog.GetDlgItem(IDOK)));
+        EXPECT_EQ(QApplication::focusWidget(), zugang::Widget(*dialog.GetDlgItem(IDOK)));
 
         // The main window takes no input meanwhile.
         Klicke(IDC_TASTE_1);
@@ -104,7 +105,7 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
         if (geoeffnet == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         if (geoeffnet == 2) info.close();
         if (geoeffnet == 3) KlickeOk(dialog);
-        EXPECT_FALSE(qtbackend::ImLauf(dialog));
+        EXPECT_FALSE(zugang::ImLauf(dialog));
     };
     Laufe([&] {
         Tippe(IDC_GRUNDKAPITAL, "5");
@@ -116,30 +117,35 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
     });
 }
 
-TEST_F(Hauptdialog, SystemmenueBekommtTrennerUndInfoEintrag) {
-    Laufe([&] {
-        CMenu* menue = Dlg().GetSystemMenu(FALSE);
-        ASSERT_NE(menue, nullptr);
-        const std::vector<qtbackend::Menueeintrag> e = qtbackend::Menueeintraege(menue->m_hMenu);
-        ASSERT_EQ(e.size(), 4u);
-        EXPECT_EQ(e[0].id, SC_MINIMIZE);
-        EXPECT_EQ(e[1].id, SC_CLOSE);
-        EXPECT_EQ(e[2].flags, MF_SEPARATOR);
-        EXPECT_EQ(e[3].flags, MF_STRING);
-        EXPECT_EQ(e[3].id, static_cast<UINT>(IDM_ABOUTBOX));
-        EXPECT_EQ(e[3].text, CString::FromUtf8("&Info über Ferolant..."));
+namespace {
+
+// The system menu as the user sees it: the context menu's entries (a separator as "").
+QStringList Eintraege() {
+    QStringList gesehen;
+    WennMenueOffen([&gesehen](QMenu& menue) {
+        for (QAction* a : menue.actions()) gesehen << (a->isSeparator() ? QString() : a->text());
+        menue.close();
     });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    return gesehen;
+}
+
+}  // namespace
+
+TEST_F(Hauptdialog, SystemmenueBekommtTrennerUndInfoEintrag) {
+    QStringList gesehen;
+    Laufe([&] { gesehen = Eintraege(); });
+    const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4"), "",
+                                  QString::fromUtf8("&Info über Ferolant...")};
+    EXPECT_EQ(gesehen, erwartet);
 }
 
 TEST_F(Hauptdialog, OhneString101WederTrennerNochInfoEintrag) {
-    qtbackend::ErsetzeString(IDS_ABOUTBOX, CString(""));
-    Laufe([&] {
-        const std::vector<qtbackend::Menueeintrag> e =
-            qtbackend::Menueeintraege(Dlg().GetSystemMenu(FALSE)->m_hMenu);
-        ASSERT_EQ(e.size(), 2u);
-        EXPECT_EQ(e[0].id, SC_MINIMIZE);
-        EXPECT_EQ(e[1].id, SC_CLOSE);
-    });
+    const Stringersatz leer(IDS_ABOUTBOX, CString(""));
+    QStringList gesehen;
+    Laufe([&] { gesehen = Eintraege(); });
+    const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4")};
+    EXPECT_EQ(gesehen, erwartet);
 }
 
 enum class Weg { RechtsklickAufFlaeche, RechtsklickAufBeschriftung, UmschaltF10 };
@@ -198,6 +204,67 @@ TEST_F(Hauptdialog, MinimierenUndWiederherstellenAlsSystembefehle) {
         // Dragging the minimised window shows the program's icon.
         EXPECT_NE(Dlg().WindowProc(WM_QUERYDRAGICON, 0, 0), 0);
     });
+}
+
+// The context menu of the main window and of the About box offers "Minimieren" only where the
+// template has a minimise box, as the platform's system menu greys it out.
+TEST_F(Hauptdialog, MinimierenNurMitMinimierfeldDerVorlage) {
+    std::vector<std::pair<QString, bool>> hauptfenster, infofenster;
+    auto lies = [](std::vector<std::pair<QString, bool>>& ziel) {
+        WennMenueOffen([&ziel](QMenu& menue) {
+            for (QAction* a : menue.actions())
+                if (!a->isSeparator()) ziel.emplace_back(a->text(), a->isEnabled());
+            menue.close();
+        });
+    };
+    m_unterdialog = [&](CDialog& dialog) {
+        lies(infofenster);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        // Chosen anyway (a command sent to it), the box still does not leave the screen.
+        dialog.WindowProc(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsIconic(); }, 2000));
+        KlickeOk(dialog);
+    };
+    Laufe([&] {
+        lies(hauptfenster);
+        Taste(Qt::Key_F10, Qt::ShiftModifier);
+        Dlg().WindowProc(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    });
+    const QString minimieren = "Minimieren";
+    const QString schliessen = QString::fromUtf8("Schließen\tAlt+F4");
+    const QString info = QString::fromUtf8("&Info über Ferolant...");
+    using Liste = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(hauptfenster, (Liste{{minimieren, true}, {schliessen, true}, {info, true}}));
+    EXPECT_EQ(infofenster, (Liste{{minimieren, false}, {schliessen, true}}));
+}
+
+// The dialog manager shows a dialog whose template has WS_VISIBLE once OnInitDialog has run,
+// so nobody meets the window before its start-up steps.
+class Sichtpruefung : public CDialog {
+public:
+    using CDialog::CDialog;
+    bool m_sichtbarBeimStart = true;
+    bool m_sichtbarDanach = false;
+
+    BOOL OnInitDialog() override {
+        m_sichtbarBeimStart = IsWindowVisible() != FALSE;
+        const BOOL ergebnis = CDialog::OnInitDialog();
+        QTimer::singleShot(0, [this] {
+            m_sichtbarDanach = IsWindowVisible() != FALSE;
+            EndDialog(IDOK);
+        });
+        return ergebnis;
+    }
+};
+
+TEST(Dialog, ErstNachOnInitDialogSichtbar) {
+    for (const int vorlage : {IDD_FEROLANT_DIALOG, IDD_ABOUTBOX}) {
+        SCOPED_TRACE(vorlage);
+        Sichtpruefung dialog(static_cast<UINT>(vorlage));
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_FALSE(dialog.m_sichtbarBeimStart);
+        EXPECT_TRUE(dialog.m_sichtbarDanach);
+    }
 }
 
 TEST(Dialog, OhneVorlageGibtDoModalMinusEins) {

@@ -1,9 +1,11 @@
-// ferolant-bildpruefung SCREENSHOT: checks a screenshot of the X server in which the program
-// has just started. Runs on that same server, so that fonts and resolution are the program's.
+// ferolant-bildpruefung [--beliebige-lage] SCREENSHOT: checks a screenshot of the screen on
+// which the program has just started (an X server, or a Wayland compositor's own picture of its
+// output). Runs with the same fonts and resolution as the program.
 //
 // The window's client area is found as the region of the dialog colour; its size must be
 // template 102's, converted from dialog units through the dialog font as the platform does,
-// and it must be centred on the screen. The four input fields must be white and the two result
+// and it must be centred on the screen (unless --beliebige-lage: a Wayland compositor places
+// windows where it likes). The four input fields must be white and the two result
 // fields green inside their edges. On success prints the screen position of the middle of
 // "Beenden" ("X Y"); otherwise the faults on standard error, exit status 1.
 #include <QFontDatabase>
@@ -11,9 +13,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "EingebetteteRessourcen.h"
 #include "Ressourcen.h"
@@ -52,20 +57,37 @@ QRect InPixeln(const Einheiten& e, int x, int y, int cx, int cy) {
     return QRect(MulDiv(x, e.x, 4), MulDiv(y, e.y, 8), MulDiv(cx, e.x, 4), MulDiv(cy, e.y, 8));
 }
 
-// The smallest rectangle holding every pixel of the colour.
+// The rectangle of the rows and columns that are mostly of the colour: the client area, without
+// a few pixels of the same colour nearby (the window icon in a title bar).
 QRect Umriss(const QImage& bild, QRgb farbe) {
-    int links = bild.width(), oben = bild.height(), rechts = -1, unten = -1;
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            if ((zeile[x] & 0xFFFFFF) != (farbe & 0xFFFFFF)) continue;
-            links = std::min(links, x);
-            rechts = std::max(rechts, x);
-            oben = std::min(oben, y);
-            unten = std::max(unten, y);
+    const auto trifft = [&](int x, int y) {
+        return (reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x] & 0xFFFFFF) ==
+               (farbe & 0xFFFFFF);
+    };
+    std::vector<int> zeilen(static_cast<std::size_t>(bild.height()), 0);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (trifft(x, y)) ++zeilen[static_cast<std::size_t>(y)];
+    const int breiteste = *std::max_element(zeilen.begin(), zeilen.end());
+    if (breiteste == 0) return QRect();
+    int oben = -1, unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        if (zeilen[static_cast<std::size_t>(y)] * 4 >= breiteste) {
+            if (oben < 0) oben = y;
+            unten = y;
         }
-    }
-    return rechts < 0 ? QRect() : QRect(QPoint(links, oben), QPoint(rechts, unten));
+    std::vector<int> spalten(static_cast<std::size_t>(bild.width()), 0);
+    for (int y = oben; y <= unten; ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (trifft(x, y)) ++spalten[static_cast<std::size_t>(x)];
+    const int hoechste = *std::max_element(spalten.begin(), spalten.end());
+    int links = -1, rechts = -1;
+    for (int x = 0; x < bild.width(); ++x)
+        if (spalten[static_cast<std::size_t>(x)] * 4 >= hoechste) {
+            if (links < 0) links = x;
+            rechts = x;
+        }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
 }
 
 // The share of the rectangle's pixels that have the colour.
@@ -83,14 +105,15 @@ const char* Name(QRgb farbe) { return farbe == kGruen ? "green" : "white"; }
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: ferolant-bildpruefung SCREENSHOT\n";
+    const bool beliebigeLage = argc == 3 && std::string_view(argv[1]) == "--beliebige-lage";
+    if (argc != 2 && !beliebigeLage) {
+        std::cerr << "usage: ferolant-bildpruefung [--beliebige-lage] SCREENSHOT\n";
         return 2;
     }
-    const QImage bild =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const char* datei = argv[argc - 1];
+    const QImage bild = QImage(QString::fromLocal8Bit(datei)).convertToFormat(QImage::Format_RGB32);
     if (bild.isNull()) {
-        std::cerr << argv[1] << ": no image\n";
+        std::cerr << datei << ": no image\n";
         return 2;
     }
     const Ressourcen ressourcen(FerolantRessourcen());
@@ -118,7 +141,7 @@ int main(int argc, char** argv) {
                " pixels, the client area should be ", soll.width(), "x", soll.height(),
                " (base units ", e.x, ", ", e.y, ")");
     const QPoint mitte = QRect(QPoint(0, 0), bild.size()).center();
-    if ((client.center() - mitte).manhattanLength() > 2)
+    if (!beliebigeLage && (client.center() - mitte).manhattanLength() > 2)
         fehler("the window is not centred on the screen: client area at ", client.x(), ",",
                client.y());
 

@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "EingebetteteRessourcen.h"
+#include "Fensterzugang.h"
 #include "FerolantDlg.h"
-#include "QtBackend.h"
 #include "resource.h"
 
 namespace {
@@ -57,7 +57,7 @@ void Drucke(QAccessibleInterface* objekt, int tiefe) {
 
 QWidget* Element(CDialog& dialog, int id) {
     CWnd* item = dialog.GetDlgItem(id);
-    return item != nullptr ? qtbackend::Widget(*item) : nullptr;
+    return item != nullptr ? zugang::Widget(*item) : nullptr;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
     CFerolantDlg dlg;
     anwendung.m_pMainWnd = &dlg;
-    qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {
+    zugang::SetzeDialogbeobachter([&](CDialog& dialog) {
         if (einfach) static_cast<QAbstractButton*>(Element(dialog, IDC_ZINSESZINS))->click();
         if (beispiel) {
             const std::pair<int, const char*> eingaben[] = {
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                 static_cast<QLineEdit*>(Element(dialog, id))->setText(text);
             static_cast<QAbstractButton*>(Element(dialog, IDC_TASTE_GLEICH))->click();
         }
-        Drucke(QAccessible::queryAccessibleInterface(qtbackend::Widget(dialog)), 0);
+        Drucke(QAccessible::queryAccessibleInterface(zugang::Widget(dialog)), 0);
         dialog.EndDialog(IDOK);
     });
     dlg.DoModal();

@@ -20,10 +20,10 @@
 #include "Afx.h"
 #include "EingebetteteRessourcen.h"
 #include "Fensterziel.h"
+#include "Fensterzugang.h"
 #include "FerolantDlg.h"
 #include "Kennungen.h"
 #include "Modulzustand.h"
-#include "QtBackend.h"
 #include "Spieler.h"
 
 namespace replay {
@@ -109,7 +109,7 @@ public:
 
     // The dialog must be the active window for the focus to go where the user puts it.
     void Aktiviere() {
-        QWidget* fenster = qtbackend::Widget(m_dlg);
+        QWidget* fenster = zugang::Widget(m_dlg);
         if (fenster == nullptr) throw std::runtime_error("the dialog has no window");
         if (QApplication::activeWindow() == fenster) return;
         fenster->activateWindow();
@@ -120,7 +120,7 @@ public:
 private:
     QWidget& Element(int id) const {
         CWnd* element = m_dlg.GetDlgItem(id);
-        QWidget* w = element != nullptr ? qtbackend::Widget(*element) : nullptr;
+        QWidget* w = element != nullptr ? zugang::Widget(*element) : nullptr;
         if (w == nullptr)
             throw std::runtime_error("the dialog has no control " + std::to_string(id));
         return *w;
@@ -142,11 +142,11 @@ private:
     CFerolantDlg& m_dlg;
 };
 
-// Clears the backend's observers when the run is over, however it ends.
+// Clears the observers of the dialogs and message boxes when the run is over, however it ends.
 struct Beobachterwache {
     ~Beobachterwache() {
-        qtbackend::SetzeDialogbeobachter(nullptr);
-        qtbackend::SetzeMeldungsbeobachter(nullptr);
+        zugang::SetzeDialogbeobachter(nullptr);
+        zugang::SetzeMeldungsbeobachter(nullptr);
     }
 };
 
@@ -188,7 +188,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
 
     std::exception_ptr problem;
     const Beobachterwache wache;
-    qtbackend::SetzeMeldungsbeobachter(
+    zugang::SetzeMeldungsbeobachter(
         [&ausgabe, &problem](QMessageBox& box, const CString&, const CString&) {
             // What the box shows, read from the box itself.
             ausgabe.Meldung(AlsCString(box.text()), AlsCString(box.windowTitle()));
@@ -205,9 +205,9 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
                     std::runtime_error("the message box does not become active"));
             Mausklick(*ok, ok->rect().center());
         });
-    qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {
+    zugang::SetzeDialogbeobachter([&](CDialog& dialog) {
         if (&dialog != &dlg) return;  // a script opens no other dialog
-        QWidget* fenster = qtbackend::Widget(dlg);
+        QWidget* fenster = zugang::Widget(dlg);
         try {
             Qtfensterziel ziel(dlg);
             ziel.Aktiviere();
@@ -218,7 +218,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
         // The end as the user makes it. Should the click not end the dialog, it is ended
         // after a while, so that the run reports the fault instead of hanging.
         CWnd* beenden = dlg.GetDlgItem(IDOK);
-        QWidget* knopf = beenden != nullptr ? qtbackend::Widget(*beenden) : nullptr;
+        QWidget* knopf = beenden != nullptr ? zugang::Widget(*beenden) : nullptr;
         if (knopf != nullptr) Mausklick(*knopf, knopf->rect().center());
         if (fenster == nullptr) return;
         QTimer::singleShot(kGeduldMs, fenster, [&dlg, &problem] {
