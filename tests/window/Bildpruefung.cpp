@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "Dialogeinheiten.h"
 #include "EingebetteteRessourcen.h"
@@ -73,9 +74,19 @@ double Anteil(const QImage& bild, const QRect& rect, QRgb farbe) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Ressourcen ressourcen(FerolantRessourcen());
+    const std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(IDD_FEROLANT_DIALOG);
+    if (!vorlage) {
+        std::cerr << "template 102 is missing\n";
+        return 2;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--caption") {
+        std::cout << vorlage->titel.ToUtf8() << '\n';
+        return 0;
+    }
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::cerr << "usage: ferolant-bildpruefung SCREENSHOT\n";
+        std::cerr << "usage: ferolant-bildpruefung SCREENSHOT | --caption\n";
         return 2;
     }
     const QImage bild =
@@ -84,13 +95,6 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": no image\n";
         return 2;
     }
-    const Ressourcen ressourcen(FerolantRessourcen());
-    const std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(IDD_FEROLANT_DIALOG);
-    if (!vorlage) {
-        std::cerr << "template 102 is missing\n";
-        return 2;
-    }
-
     bool gut = true;
     auto fehler = [&gut](const auto&... teile) {
         (std::cerr << ... << teile) << '\n';

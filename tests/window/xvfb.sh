@@ -29,8 +29,11 @@ ende() {
 }
 trap ende EXIT
 
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' >/dev/null; then
-    echo "no window \"Quarvel          Brellmoor\" within 10 seconds"
+# xdotool takes a regular expression: the caption from the template, its blanks as one or more.
+titel=$("$pruefung" --caption)
+muster="^$(sed -E 's/[][\\.*^$()+?{}|]/\\&/g; s/ +/ +/g' <<<"$titel")\$"
+if ! timeout 10 xdotool search --sync --onlyvisible --name "$muster" >/dev/null; then
+    echo "no window \"$titel\" within 10 seconds"
     exit 1
 fi
 
