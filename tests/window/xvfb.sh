@@ -6,8 +6,8 @@
 #   xvfb.sh FEROLANT BILDPRUEFUNG FOLDER     (the screenshot stays in FOLDER/ferolant.png)
 set -euo pipefail
 
-if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
-    exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
+    exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
 programm=$1
