@@ -6,9 +6,19 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(ferolant_mingw x86_64-w64-mingw32)
 # The posix thread model: with GCC 12 only it has std::mutex and std::condition_variable (the
 # tests' GoogleTest needs them). Its winpthread library is linked statically, below.
-set(CMAKE_C_COMPILER ${ferolant_mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ferolant_mingw}-g++-posix)
-set(CMAKE_RC_COMPILER ${ferolant_mingw}-windres)
+# A missing one is named with its Debian package here, before CMake tries to run it.
+foreach(werkzeug "C;gcc-posix;gcc-mingw-w64-x86-64-posix" "CXX;g++-posix;g++-mingw-w64-x86-64-posix"
+                 "RC;windres;binutils-mingw-w64-x86-64")
+    list(GET werkzeug 0 sprache)
+    list(GET werkzeug 1 name)
+    list(GET werkzeug 2 paket)
+    find_program(FEROLANT_MINGW_${sprache} ${ferolant_mingw}-${name})
+    if(NOT FEROLANT_MINGW_${sprache})
+        message(FATAL_ERROR "${ferolant_mingw}-${name} not found: install the Debian package "
+                            "${paket} (apt-get install ${paket})")
+    endif()
+    set(CMAKE_${sprache}_COMPILER ${FEROLANT_MINGW_${sprache}})
+endforeach()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${ferolant_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

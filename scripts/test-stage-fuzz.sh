@@ -9,6 +9,10 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-18}
 targets=(zahl betrag sitzung)
 
+if ! command -v clang++ >/dev/null; then
+    echo "clang++ not found: install the Debian package clang (apt-get install clang)" >&2
+    exit 1
+fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DFEROLANT_FUZZ=ON -DFEROLANT_SHELL=OFF -DFEROLANT_TESTS=OFF -DFEROLANT_BENCH=OFF

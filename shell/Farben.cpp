@@ -14,30 +14,49 @@ constexpr Farbregel kEingabeSchwarz{kFarbeWeiss, kFarbeSchwarz, Pinsel::Weiss};
 constexpr Farbregel kUnbenannt{kFarbeHintergrund, kFarbeBlau, Pinsel::Hintergrund};
 
 struct Zuordnung {
-    int idVon;
-    int idBis;
+    int nCtrlID;
     const Farbregel* regel;
 };
 
-// Tried in order; the id ranges do not overlap.
+// Every control of the main dialog by its id, so that a renumbered control keeps its colours;
+// an id that is not listed gets the platform's default answer.
 constexpr std::array kZuordnungen = {
-    Zuordnung{IDOK, IDOK, &kKnopfUndBeschriftung},
-    Zuordnung{IDCANCEL, IDCANCEL, &kKnopfUndBeschriftung},
-    Zuordnung{IDC_TASTE_5, IDC_TASTE_C, &kKnopfUndBeschriftung},              // 1004 to 1015
-    Zuordnung{IDC_TASTE_GLEICH, IDC_LBL_JAHRE_SIND, &kKnopfUndBeschriftung},  // 1018 to 1025
-    Zuordnung{IDC_ZINSSATZ, IDC_GRUNDKAPITAL, &kEingabeBlau},                 // 1001 to 1003
-    Zuordnung{IDC_ERGEBNIS, IDC_ERGEBNIS, &kErgebnis},
-    Zuordnung{IDC_ZINSEN_NACH, IDC_ZINSEN_NACH, &kErgebnis},
-    Zuordnung{IDC_ZINSJAHRE, IDC_ZINSJAHRE, &kEingabeSchwarz},
-    Zuordnung{-1, -1, &kUnbenannt},
+    Zuordnung{IDOK, &kKnopfUndBeschriftung},
+    Zuordnung{IDCANCEL, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_0, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_1, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_2, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_3, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_4, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_5, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_6, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_7, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_8, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_9, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_KOMMA, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_C, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_C_ALL, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_TASTE_GLEICH, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_ZINSESZINS, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_LBL_ZINSESZINSEN, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_LBL_ZINSEN_PRO_JAHR, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_LBL_OHNE_ZINSESZINS, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_LBL_ZINSEN_NACH, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_LBL_JAHRE_SIND, &kKnopfUndBeschriftung},
+    Zuordnung{IDC_ZINSSATZ, &kEingabeBlau},
+    Zuordnung{IDC_LAUFZEIT, &kEingabeBlau},
+    Zuordnung{IDC_GRUNDKAPITAL, &kEingabeBlau},
+    Zuordnung{IDC_ERGEBNIS, &kErgebnis},
+    Zuordnung{IDC_ZINSEN_NACH, &kErgebnis},
+    Zuordnung{IDC_ZINSJAHRE, &kEingabeSchwarz},
+    Zuordnung{IDC_STATIC, &kUnbenannt},
 };
 
 }  // namespace
 
 const Farbregel* FarbregelFuer(int nCtrlID) {
-    const auto* hit =
-        std::find_if(kZuordnungen.begin(), kZuordnungen.end(),
-                     [&](const Zuordnung& z) { return nCtrlID >= z.idVon && nCtrlID <= z.idBis; });
+    const auto* hit = std::find_if(kZuordnungen.begin(), kZuordnungen.end(),
+                                   [&](const Zuordnung& z) { return z.nCtrlID == nCtrlID; });
     return hit == kZuordnungen.end() ? nullptr : hit->regel;
 }
 

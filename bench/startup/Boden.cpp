@@ -1,6 +1,7 @@
 // The toolkit's floor for the start-up benchmark: the main window's 34 controls as plain Qt
 // widgets, in the window's font at the template's places, in a modal dialog, with nothing
-// else: no resources, no colours, no platform layer.
+// else: no colours, no message maps, no platform layer. The controls come from the compiled
+// template, read once at start (a few microseconds).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -10,79 +11,44 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <iterator>
+
+#include "Dialogeinheiten.h"
+#include "EingebetteteRessourcen.h"
+#include "Ressourcen.h"
+#include "resource.h"
 
 namespace {
 
-struct Element {
-    enum Art { Taste, Eingabe, Ausgabe, Text, VerborgenerText, Linie, Kasten } art;
-    const char* text;
-    int x, y, breite, hoehe;
-};
+constexpr std::uint32_t kSichtbar = 0x10000000;  // WS_VISIBLE
+constexpr std::uint32_t kGesperrt = 0x08000000;  // WS_DISABLED
+constexpr std::uint32_t kKnopfart = 0x0000000F;  // BS_TYPEMASK
+constexpr std::uint32_t kVorgabe = 0x00000001;   // BS_DEFPUSHBUTTON
+constexpr std::uint32_t kHaken = 0x00000003;     // BS_AUTOCHECKBOX
+constexpr std::uint32_t kNurLesen = 0x00000800;  // ES_READONLY
+constexpr std::uint32_t kLinie = 0x00000010;     // SS_ETCHEDHORZ
 
-// The template in dialog units, in its order.
-constexpr Element kElemente[] = {
-    {Element::Taste, "Beenden", 127, 0, 51, 14},
-    {Element::Eingabe, "", 24, 22, 72, 14},
-    {Element::Eingabe, "", 42, 52, 36, 14},
-    {Element::Eingabe, "", 42, 85, 36, 14},
-    {Element::Eingabe, "", 48, 161, 22, 14},
-    {Element::Taste, "Abbrechen", 7, 0, 6, 14},
-    {Element::Ausgabe, "", 24, 125, 72, 14},
-    {Element::Taste, "5", 32, 205, 24, 14},
-    {Element::Taste, "6", 58, 205, 24, 14},
-    {Element::Taste, "1", 6, 221, 24, 14},
-    {Element::Taste, "2", 32, 221, 24, 14},
-    {Element::Taste, "0", 6, 237, 24, 14},
-    {Element::Taste, "7", 6, 189, 24, 14},
-    {Element::Taste, "3", 58, 221, 24, 14},
-    {Element::Taste, ",", 32, 237, 24, 14},
-    {Element::Taste, "4", 6, 205, 24, 14},
-    {Element::Taste, "8", 32, 189, 24, 14},
-    {Element::Taste, "9", 58, 189, 24, 14},
-    {Element::Taste, "C", 58, 237, 24, 14},
-    {Element::Text, "Ergebnis", 46, 115, 27, 8},
-    {Element::Text, "Grundkapital", 41, 12, 39, 8},
-    {Element::Text, "Zinssatz in %", 39, 42, 41, 8},
-    {Element::Text, "Laufzeit ( Jahre )", 33, 75, 53, 8},
-    {Element::Linie, "", 26, 107, 68, 1},
-    {Element::Text, "Zinsen nach", 8, 163, 37, 8},
-    {Element::Linie, "", 27, 150, 66, 1},
-    {Element::Text, "Jahr(en) sind", 73, 163, 41, 8},
-    {Element::Ausgabe, "", 115, 161, 60, 14},
-    {Element::Taste, "=", 86, 189, 24, 61},
-    {Element::Kasten, "Berechnung mit", 119, 213, 63, 10},
-    {Element::Text, "Zinseszinsen", 128, 223, 40, 8},
-    {Element::VerborgenerText, "Zinsen pro Jahr", 122, 144, 51, 8},
-    {Element::VerborgenerText, "ohne Zinseszins", 122, 152, 53, 8},
-    {Element::Taste, "C ALL", 58, 253, 24, 14},
-};
-
-QWidget* Baue(const Element& e, QDialog* dialog) {
-    const QString text = QString::fromUtf8(e.text);
-    switch (e.art) {
-        case Element::Taste:
-            return new QPushButton(text, dialog);
-        case Element::Eingabe:
-        case Element::Ausgabe: {
-            auto* feld = new QLineEdit(dialog);
-            feld->setAlignment(Qt::AlignCenter);
-            feld->setReadOnly(e.art == Element::Ausgabe);
-            return feld;
-        }
-        case Element::Linie: {
-            auto* linie = new QFrame(dialog);
-            linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-            return linie;
-        }
-        case Element::Kasten: {
+QWidget* Baue(const DialogElement& e, QDialog* dialog) {
+    const QString text = QString::fromStdString(e.titel.Text().ToUtf8());
+    if (e.klasse == RessourcenId::Zahl(KLASSE_BUTTON)) {
+        if ((e.stil & kKnopfart) == kHaken) {
             auto* kasten = new QCheckBox(text, dialog);
             kasten->setChecked(true);
             return kasten;
         }
-        case Element::Text:
-        case Element::VerborgenerText:
-            break;
+        auto* knopf = new QPushButton(text, dialog);
+        knopf->setDefault((e.stil & kKnopfart) == kVorgabe);
+        return knopf;
+    }
+    if (e.klasse == RessourcenId::Zahl(KLASSE_EDIT)) {
+        auto* feld = new QLineEdit(dialog);
+        feld->setAlignment(Qt::AlignCenter);
+        feld->setReadOnly((e.stil & kNurLesen) != 0);
+        return feld;
+    }
+    if ((e.stil & 0x1F) == kLinie) {
+        auto* linie = new QFrame(dialog);
+        linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        return linie;
     }
     return new QLabel(text, dialog);
 }
@@ -91,32 +57,28 @@ QWidget* Baue(const Element& e, QDialog* dialog) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const Dialogvorlage vorlage =
+        Ressourcen(FerolantRessourcen()).Dialog(IDD_FEROLANT_DIALOG).value();
     QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quarvel          Brellmoor"));
+    dialog.setWindowTitle(QString::fromStdString(vorlage.titel.ToUtf8()));
 
-    // The window's font, 10 point on this screen, and its dialog units: a quarter of the
-    // average width of the letters, an eighth of the height.
+    // The window's font on this screen, and its dialog units.
     QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPixelSize(qRound(10.0 * dialog.logicalDpiY() / 72.0));
+    schrift.setPixelSize(qRound(vorlage.punktgroesse * dialog.logicalDpiY() / 72.0));
     dialog.setFont(schrift);
     const QFontMetrics fm(schrift);
-    const double ex = fm.horizontalAdvance(
-                          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                      52.0 / 4.0;
-    const double ey = fm.height() / 8.0;
-    auto px = [](double einheiten, double masz) {
-        return static_cast<int>(einheiten * masz + 0.5);
-    };
-    dialog.setFixedSize(px(178, ex), px(274, ey));
-    QWidget* widgets[std::size(kElemente)] = {};
-    for (std::size_t i = 0; i < std::size(kElemente); ++i) {
-        const Element& e = kElemente[i];
-        widgets[i] = Baue(e, &dialog);
-        widgets[i]->setGeometry(px(e.x, ex), px(e.y, ey), px(e.breite, ex), px(e.hoehe, ey));
-        if (e.art == Element::VerborgenerText) widgets[i]->hide();
+    const dialogeinheiten::Basiseinheiten einheiten = dialogeinheiten::AusSchrift(
+        fm.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), fm.height());
+    const dialogeinheiten::Rechteck client =
+        dialogeinheiten::InPixeln(einheiten, 0, 0, vorlage.cx, vorlage.cy);
+    dialog.setFixedSize(client.breite, client.hoehe);
+    for (const DialogElement& e : vorlage.elemente) {
+        QWidget* w = Baue(e, &dialog);
+        const dialogeinheiten::Rechteck r =
+            dialogeinheiten::InPixeln(einheiten, e.x, e.y, e.cx, e.cy);
+        w->setGeometry(r.x, r.y, r.breite, r.hoehe);
+        w->setEnabled((e.stil & kGesperrt) == 0);
+        if ((e.stil & kSichtbar) == 0) w->hide();
     }
-    static_cast<QPushButton*>(widgets[0])->setDefault(true);  // "Beenden"
-    widgets[5]->setEnabled(false);                            // "Abbrechen"
-    widgets[5]->hide();
     return dialog.exec();
 }

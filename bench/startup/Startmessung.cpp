@@ -106,10 +106,7 @@ int main(int argc, char** argv) {
     }
     if (programme.empty()) {
         programme.push_back({"floor: bare Qt dialog, 34 widgets", FEROLANT_STARTUP_BODEN, {}, {}});
-        // Empty when the build had no dialog program to measure.
-        if (std::strlen(FEROLANT_STARTUP_FEROLANT) > 0) {
-            programme.push_back({"ferolant", FEROLANT_STARTUP_FEROLANT, {}, {}});
-        }
+        programme.push_back({"ferolant", FEROLANT_STARTUP_FEROLANT, {}, {}});
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     cpu_set_t cpu;

@@ -381,3 +381,14 @@ std::optional<RgbaBild> DibSymbolAlsRgba(std::span<const unsigned char> daten) {
     }
     return bild;
 }
+
+std::vector<std::int32_t> Tabfolge(const Dialogvorlage& vorlage) {
+    constexpr std::uint32_t kTabstopp = 0x00010000;  // WS_TABSTOP
+    constexpr std::uint32_t kSichtbar = 0x10000000;  // WS_VISIBLE
+    constexpr std::uint32_t kGesperrt = 0x08000000;  // WS_DISABLED
+    std::vector<std::int32_t> ids;
+    for (const DialogElement& e : vorlage.elemente)
+        if ((e.stil & (kTabstopp | kSichtbar | kGesperrt)) == (kTabstopp | kSichtbar))
+            ids.push_back(e.id);
+    return ids;
+}

@@ -156,3 +156,7 @@ private:
 
 // The decoder of a single template, usable on data taken from elsewhere (an executable, say).
 std::optional<Dialogvorlage> LiesDialogvorlage(std::span<const unsigned char> daten);
+
+// The ids of the controls that Tab visits, in template order: the tab stops that the template
+// makes visible and enabled.
+std::vector<std::int32_t> Tabfolge(const Dialogvorlage& vorlage);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "Backend.h"
+#include "Dialogeinheiten.h"
 #include "Steuerelemente.h"
 #include "Zugaenglichkeit.h"
 
@@ -21,12 +22,8 @@ using namespace backend;
 
 namespace {
 
-// a * b / c, rounded half away from zero, as the platform's MulDiv.
-int MulDiv(int a, int b, int c) {
-    const std::int64_t p = static_cast<std::int64_t>(a) * b;
-    const std::int64_t q = p >= 0 ? (2 * p + c) / (2 * c) : -((-2 * p + c) / (2 * c));
-    return static_cast<int>(q);
-}
+using dialogeinheiten::Basiseinheiten;
+using dialogeinheiten::MulDiv;
 
 // The dialog font. "Microsoft Sans Serif" is used when it is installed. Otherwise Liberation
 // Sans (Debian's fonts-liberation) stands in: it has Arial's metrics, and Arial's are close
@@ -58,20 +55,17 @@ QFont Dialogschrift(const Dialogvorlage& vorlage) {
     return schrift;
 }
 
-struct Basiseinheiten {
-    int x;
-    int y;
-};
-
-// The average width of the 52 letters, rounded as the platform does, and the font's height.
 Basiseinheiten Einheiten(const QFont& schrift) {
     const QFontMetrics m(schrift);
-    const int breite = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return {(breite + 26) / 52, m.height()};
+    const QString buchstaben =
+        QString::fromLatin1(dialogeinheiten::kBuchstaben.data(),
+                            static_cast<qsizetype>(dialogeinheiten::kBuchstaben.size()));
+    return dialogeinheiten::AusSchrift(m.horizontalAdvance(buchstaben), m.height());
 }
 
-QRect InPixeln(const Basiseinheiten& e, int x, int y, int cx, int cy) {
-    return QRect(MulDiv(x, e.x, 4), MulDiv(y, e.y, 8), MulDiv(cx, e.x, 4), MulDiv(cy, e.y, 8));
+QRect AlsQRect(const Basiseinheiten& e, int x, int y, int cx, int cy) {
+    const dialogeinheiten::Rechteck r = dialogeinheiten::InPixeln(e, x, y, cx, cy);
+    return QRect(r.x, r.y, r.breite, r.hoehe);
 }
 
 Fensterart ArtVon(const DialogElement& element) {
@@ -144,7 +138,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
     }
     if (f->art != Fensterart::Statik)
         w->setFocusPolicy(tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
-    QRect rect = InPixeln(einheiten, element.x, element.y, element.cx, element.cy);
+    QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
         f->symbol = element.titel.istZahl ? LadeSymbol(element.titel.zahl) : nullptr;
@@ -306,7 +300,7 @@ INT_PTR CDialog::DoModal() {
     fenster->setFont(schrift);
     fenster->setWindowTitle(AlsQString(vorlage->titel));
     const Basiseinheiten einheiten = Einheiten(schrift);
-    const QRect client = InPixeln(einheiten, 0, 0, vorlage->cx, vorlage->cy);
+    const QRect client = AlsQRect(einheiten, 0, 0, vorlage->cx, vorlage->cy);
     fenster->setFixedSize(client.size());
 
     // Template order is the tab order; hidden and disabled controls drop out of it by

@@ -1,5 +1,5 @@
 // The window at 100 %, 150 % and 200 % (the toolkit's scale factor; CTest runs this suite once
-// per factor and names it in FEROLANT_MASSSTAB): the template's proportions in dialog units,
+// per factor, set in the toolkit's own variable): the template's proportions in dialog units,
 // every text whole and drawn at the screen's resolution, and the icon from its larger images.
 #include <QAbstractButton>
 #include <QDir>
@@ -10,18 +10,24 @@
 #include <QStyle>
 #include <cmath>
 
+#include "Dialogeinheiten.h"
 #include "Dialoglauf.h"
 #include "EingebetteteRessourcen.h"
+#include "Farben.h"
 #include "Fensterzugang.h"
 #include "Ressourcen.h"
 #include "resource.h"
 
 namespace {
 
+// The factor the run asks the toolkit for, 1 when it asks for none.
 double Massstab() {
-    bool ok = false;
-    const double f = qEnvironmentVariable("FEROLANT_MASSSTAB").toDouble(&ok);
-    return ok ? f : 1.0;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        bool ok = false;
+        const double f = qEnvironmentVariable(name).toDouble(&ok);
+        if (ok) return f;
+    }
+    return 1.0;
 }
 
 const Dialogvorlage& Vorlage() {
@@ -30,7 +36,8 @@ const Dialogvorlage& Vorlage() {
     return vorlage;
 }
 
-constexpr QRgb kHintergrund = qRgb(0, 164, 211);
+constexpr QRgb kHintergrund =
+    qRgb(GetRValue(kFarbeHintergrund), GetGValue(kFarbeHintergrund), GetBValue(kFarbeHintergrund));
 
 // The bounding box of whatever in the area is not the dialog's blue.
 QRect Tinte(const QImage& bild, const QRect& bereich) {
@@ -114,12 +121,14 @@ TEST_F(Skalierung, HaeltDieVorlageInDialogeinheiten) {
         // whatever the scale: a quarter of its average character width, an eighth of its
         // height. The window is the template's size in them.
         const QFont schrift = Fenster().font();
-        EXPECT_EQ(schrift.pixelSize(), qRound(10 * Fenster().logicalDpiY() / 72.0));
+        EXPECT_EQ(schrift.pixelSize(), qRound(v.punktgroesse * Fenster().logicalDpiY() / 72.0));
         const QFontMetrics m(schrift);
-        const double zeichen =
-            m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
-        EXPECT_NEAR(Fenster().width(), v.cx * zeichen / 4, v.cx / 4.0 * 0.5 + 1);
-        EXPECT_NEAR(Fenster().height(), v.cy * m.height() / 8.0, 1.0);
+        const dialogeinheiten::Rechteck client = dialogeinheiten::InPixeln(
+            dialogeinheiten::AusSchrift(
+                m.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), m.height()),
+            0, 0, v.cx, v.cy);
+        EXPECT_EQ(Fenster().width(), client.breite);
+        EXPECT_EQ(Fenster().height(), client.hoehe);
         const double sx = static_cast<double>(Fenster().width()) / v.cx;
         const double sy = static_cast<double>(Fenster().height()) / v.cy;
         for (size_t i = 0; i < elemente.size(); ++i) {

@@ -1,6 +1,7 @@
 # Runs BEFEHL (a "|"-separated command line) on SKRIPT and compares standard output with the
-# file ERWARTET byte for byte. With FEHLER set, the run must end with status 2 and standard
-# error must match the regular expression in that file; otherwise it must end with status 0.
+# file ERWARTET byte for byte. With FEHLER set, the run must end with status STATUS (2 unless
+# given) and standard error must match the regular expression in that file; otherwise it must
+# end with status 0.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" befehl "${BEFEHL}")
@@ -14,8 +15,11 @@ set(probleme "")
 if(FEHLER)
     file(READ ${FEHLER} muster)
     string(STRIP "${muster}" muster)
-    if(NOT status EQUAL 2)
-        string(APPEND probleme "exit status ${status}, expected 2\n")
+    if(NOT DEFINED STATUS)
+        set(STATUS 2)
+    endif()
+    if(NOT status EQUAL STATUS)
+        string(APPEND probleme "exit status ${status}, expected ${STATUS}\n")
     endif()
     if(NOT fehlerausgabe MATCHES "${muster}")
         string(APPEND probleme "standard error does not match \"${muster}\":\n${fehlerausgabe}\n")

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Hauptdialog.h"
+#include "Meldungen.h"
 #include "Modulzustand.h"
 #include "Testanwendung.h"
 #include "resource.h"
@@ -104,8 +105,8 @@ TEST_F(Hauptdialog, MeldungErscheintWaehrendDieFelderNochDasAlteZeigen) {
         Klicke(IDC_TASTE_1);
         ASSERT_EQ(m_meldungen.size(), 1u);
         const Meldung& m = m_meldungen.front();
-        EXPECT_EQ(m.caption, "Wert zu hoch...");
-        EXPECT_EQ(m.text, CString::FromUtf8("Höchste Laufzeit sind  \n100 Jahre.             \n"));
+        EXPECT_EQ(m.caption, meldung::LaufzeitZuHoch().caption);
+        EXPECT_EQ(m.text, meldung::LaufzeitZuHoch().text);
         EXPECT_TRUE(m.information);
         EXPECT_TRUE(m.modal);
         EXPECT_EQ(m.owner, &Fenster());

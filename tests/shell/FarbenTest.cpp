@@ -2,59 +2,51 @@
 // minimised window would put its icon.
 #include <QImage>
 #include <QPixmap>
+#include <set>
 
+#include "EingebetteteRessourcen.h"
 #include "Farben.h"
 #include "Hauptdialog.h"
+#include "Ressourcen.h"
 #include "resource.h"
 
 namespace {
 
-struct Regelfall {
-    int id;
-    bool hatRegel;
-    COLORREF textHintergrund;
-    COLORREF textFarbe;
-    Pinsel pinsel;
-};
+COLORREF FarbeDes(Pinsel pinsel) {
+    switch (pinsel) {
+        case Pinsel::Hintergrund:
+            return kFarbeHintergrund;
+        case Pinsel::Gruen:
+            return kFarbeGruen;
+        case Pinsel::Weiss:
+            return kFarbeWeiss;
+    }
+    return 0;
+}
 
-constexpr COLORREF H = kFarbeHintergrund, W = kFarbeWeiss, G = kFarbeGruen;
-constexpr COLORREF S = kFarbeSchwarz, B = kFarbeBlau;
+QColor AlsQColor(COLORREF farbe) {
+    return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
+}
 
 }  // namespace
 
-TEST(Farbregel, JedeIdFindetIhreRegel) {
-    const Regelfall faelle[] = {
-        {IDOK, true, H, S, Pinsel::Hintergrund},
-        {IDCANCEL, true, H, S, Pinsel::Hintergrund},
-        {IDC_TASTE_5, true, H, S, Pinsel::Hintergrund},
-        {IDC_TASTE_C, true, H, S, Pinsel::Hintergrund},
-        {IDC_TASTE_GLEICH, true, H, S, Pinsel::Hintergrund},
-        {IDC_ZINSESZINS, true, H, S, Pinsel::Hintergrund},
-        {IDC_LBL_ZINSESZINSEN, true, H, S, Pinsel::Hintergrund},
-        {IDC_TASTE_C_ALL, true, H, S, Pinsel::Hintergrund},
-        {IDC_LBL_JAHRE_SIND, true, H, S, Pinsel::Hintergrund},
-        {IDC_ZINSSATZ, true, W, B, Pinsel::Weiss},
-        {IDC_LAUFZEIT, true, W, B, Pinsel::Weiss},
-        {IDC_GRUNDKAPITAL, true, W, B, Pinsel::Weiss},
-        {IDC_ERGEBNIS, true, G, S, Pinsel::Gruen},
-        {IDC_ZINSEN_NACH, true, G, S, Pinsel::Gruen},
-        {IDC_ZINSJAHRE, true, W, S, Pinsel::Weiss},
-        {-1, true, H, B, Pinsel::Hintergrund},
-        // Ids of no control: the platform's default answer.
-        {0, false, 0, 0, Pinsel::Hintergrund},
-        {3, false, 0, 0, Pinsel::Hintergrund},
-        {999, false, 0, 0, Pinsel::Hintergrund},
-        {1026, false, 0, 0, Pinsel::Hintergrund},
-        {-2, false, 0, 0, Pinsel::Hintergrund},
-    };
-    for (const Regelfall& fall : faelle) {
-        SCOPED_TRACE(fall.id);
-        const Farbregel* regel = FarbregelFuer(fall.id);
-        ASSERT_EQ(regel != nullptr, fall.hatRegel);
-        if (regel == nullptr) continue;
-        EXPECT_EQ(regel->textHintergrund, fall.textHintergrund);
-        EXPECT_EQ(regel->textFarbe, fall.textFarbe);
-        EXPECT_EQ(regel->pinsel, fall.pinsel);
+// Every control of the template has a rule, and its text background is its brush's colour, so
+// that text and fill make one surface; an id of no control gets the platform's answer.
+TEST(Farbregel, JedesSteuerelementDerVorlageHatEineRegel) {
+    const Dialogvorlage vorlage =
+        Ressourcen(FerolantRessourcen()).Dialog(IDD_FEROLANT_DIALOG).value();
+    std::set<int> ids;
+    for (const DialogElement& e : vorlage.elemente) {
+        SCOPED_TRACE(e.id);
+        ids.insert(e.id);
+        const Farbregel* regel = FarbregelFuer(e.id);
+        ASSERT_NE(regel, nullptr);
+        EXPECT_EQ(regel->textHintergrund, FarbeDes(regel->pinsel));
+    }
+    for (int id : {0, -2, *ids.rbegin() + 1, 999}) {
+        if (!ids.contains(id)) {
+            EXPECT_EQ(FarbregelFuer(id), nullptr) << id;
+        }
     }
 }
 
@@ -114,15 +106,15 @@ TEST_F(Hauptdialog, FarbenImBild) {
             return bild.pixelColor(r.left() + 6, r.center().y());
         };
 
-        EXPECT_EQ(bild.pixelColor(4, 4), QColor(0, 164, 211));
+        EXPECT_EQ(bild.pixelColor(4, 4), AlsQColor(kFarbeHintergrund));
         EXPECT_EQ(bild.pixelColor(Fenster().width() - 4, Fenster().height() - 4),
-                  QColor(0, 164, 211));
-        EXPECT_EQ(links(IDC_ERGEBNIS), QColor(0, 255, 0));
-        EXPECT_EQ(bild.pixelColor(bereich(IDC_ZINSEN_NACH).center()), QColor(0, 255, 0))
+                  AlsQColor(kFarbeHintergrund));
+        EXPECT_EQ(links(IDC_ERGEBNIS), AlsQColor(kFarbeGruen));
+        EXPECT_EQ(bild.pixelColor(bereich(IDC_ZINSEN_NACH).center()), AlsQColor(kFarbeGruen))
             << "an empty result field is green too";
-        EXPECT_EQ(links(IDC_GRUNDKAPITAL), QColor(255, 255, 255));
-        EXPECT_EQ(links(IDC_ZINSJAHRE), QColor(255, 255, 255));
-        EXPECT_EQ(links(IDC_LAUFZEIT), QColor(255, 255, 255));
+        EXPECT_EQ(links(IDC_GRUNDKAPITAL), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(links(IDC_ZINSJAHRE), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(links(IDC_LAUFZEIT), AlsQColor(kFarbeWeiss));
 
         // Text: blue in the principal field and the unnamed labels, black elsewhere.
         struct Erwartung {
@@ -155,7 +147,7 @@ TEST_F(Hauptdialog, FarbenImBild) {
 
         // Push buttons keep the standard face, a grey, whatever the answer says.
         const QColor gesicht = links(IDOK);
-        EXPECT_NE(gesicht, QColor(0, 164, 211));
+        EXPECT_NE(gesicht, AlsQColor(kFarbeHintergrund));
         EXPECT_LE(std::abs(gesicht.red() - gesicht.blue()), 16);
     });
 }

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
+#include "Dialogeinheiten.h"
 #include "EingebetteteRessourcen.h"
 #include "Hauptdialog.h"
 #include "Modulzustand.h"
@@ -20,7 +22,7 @@ constexpr DWORD kSichtbar = 0x10000000;
 constexpr DWORD kGesperrt = 0x08000000;
 constexpr std::uint16_t kKnopf = 0x80, kEdit = 0x81;
 
-int MulDiv(int a, int b, int c) { return (2 * a * b + c) / (2 * c); }
+using dialogeinheiten::MulDiv;
 
 Dialogvorlage Vorlage(std::uint16_t id) {
     const Ressourcen res(FerolantRessourcen());
@@ -55,12 +57,15 @@ TEST_F(Hauptdialog, JedesSteuerelementWieInDerVorlage) {
         EXPECT_TRUE(familie == "Microsoft Sans Serif" || familie == "Liberation Sans")
             << familie.toStdString();
         const int dpi = qRound(Fenster().screen()->logicalDotsPerInchY());
-        EXPECT_EQ(schrift.pixelSize(), MulDiv(10, dpi, 72));
+        EXPECT_EQ(schrift.pixelSize(), MulDiv(vorlage.punktgroesse, dpi, 72));
         const QFontMetrics m(schrift);
-        const int bx =
-            (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
-        const int by = m.height();
-        EXPECT_EQ(Fenster().size(), QSize(MulDiv(178, bx, 4), MulDiv(274, by, 8)));
+        const auto einheiten = dialogeinheiten::AusSchrift(
+            m.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), m.height());
+        auto inPixeln = [&](int x, int y, int cx, int cy) {
+            const auto r = dialogeinheiten::InPixeln(einheiten, x, y, cx, cy);
+            return QRect(r.x, r.y, r.breite, r.hoehe);
+        };
+        EXPECT_EQ(Fenster().size(), inPixeln(0, 0, vorlage.cx, vorlage.cy).size());
 
         // The children in creation order are the controls in template order; the style may
         // add helpers of its own.
@@ -79,8 +84,7 @@ TEST_F(Hauptdialog, JedesSteuerelementWieInDerVorlage) {
             CString text;
             wnd->GetWindowText(text);
             EXPECT_EQ(text, e.titel.Text());
-            EXPECT_EQ(w->geometry(), QRect(MulDiv(e.x, bx, 4), MulDiv(e.y, by, 8),
-                                           MulDiv(e.cx, bx, 4), MulDiv(e.cy, by, 8)));
+            EXPECT_EQ(w->geometry(), inPixeln(e.x, e.y, e.cx, e.cy));
             EXPECT_EQ(!w->isHidden(), (e.stil & kSichtbar) != 0);
             EXPECT_EQ(w->isEnabled(), (e.stil & kGesperrt) == 0);
             if (auto* feld = qobject_cast<QLineEdit*>(w)) {
@@ -96,7 +100,8 @@ TEST_F(Hauptdialog, JedesSteuerelementWieInDerVorlage) {
 
 TEST_F(Hauptdialog, FensterUndStartzustand) {
     Laufe([&] {
-        EXPECT_EQ(Fenster().windowTitle(), QString("Quarvel          Brellmoor"));
+        EXPECT_EQ(Fenster().windowTitle(),
+                  QString::fromStdString(Vorlage(IDD_FEROLANT_DIALOG).titel.ToUtf8()));
         EXPECT_EQ(Fenster().minimumSize(), Fenster().maximumSize());
         const Qt::WindowFlags flags = Fenster().windowFlags();
         EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
@@ -134,12 +139,10 @@ std::vector<int> TabRunde(QWidget& fenster) {
 }  // namespace
 
 TEST_F(Hauptdialog, TabFolgtDerVorlageUndUeberspringtVerborgenes) {
-    const std::vector<int> start = {
-        IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT,    IDC_ZINSJAHRE,    IDC_ERGEBNIS,
-        IDC_TASTE_5,      IDC_TASTE_6,  IDC_TASTE_1,     IDC_TASTE_2,      IDC_TASTE_0,
-        IDC_TASTE_7,      IDC_TASTE_3,  IDC_TASTE_KOMMA, IDC_TASTE_4,      IDC_TASTE_8,
-        IDC_TASTE_9,      IDC_TASTE_C,  IDC_ZINSEN_NACH, IDC_TASTE_GLEICH, IDC_ZINSESZINS,
-        IDC_TASTE_C_ALL,  IDOK};
+    // From "Beenden", the template's first tab stop, once round back to it.
+    std::vector<int> start = Tabfolge(Vorlage(IDD_FEROLANT_DIALOG));
+    ASSERT_EQ(start.front(), IDOK);
+    std::rotate(start.begin(), start.begin() + 1, start.end());
     Laufe([&] {
         ASSERT_EQ(QApplication::focusWidget(), Element(IDOK));
         EXPECT_EQ(TabRunde(Fenster()), start);

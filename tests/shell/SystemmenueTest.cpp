@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EingebetteteRessourcen.h"
 #include "Hauptdialog.h"
+#include "Ressourcen.h"
 #include "Stringtabelle.h"
 #include "Testanwendung.h"
 #include "resource.h"
@@ -76,7 +78,8 @@ TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
             erstes = &info;
         else
             EXPECT_TRUE(erstes.isNull());
-        EXPECT_EQ(info.windowTitle(), QString::fromUtf8("Info über Ferolant"));
+        EXPECT_EQ(info.windowTitle().toStdString(),
+                  Ressourcen(FerolantRessourcen()).Dialog(IDD_ABOUTBOX).value().titel.ToUtf8());
         EXPECT_EQ(info.parentWidget(), &Fenster());
         EXPECT_EQ(info.windowModality(), Qt::WindowModal);
         EXPECT_LE((info.geometry().center() - Fenster().geometry().center()).manhattanLength(), 2);

@@ -3,13 +3,17 @@
 // messages that the user and the system would send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "EingebetteteRessourcen.h"
+#include "Farben.h"
 #include "Ferolant.h"
+#include "Ressourcen.h"
 #include "Win32Text.h"
 #include "resource.h"
 
@@ -32,11 +36,21 @@ void PiepZaehlen() {
     VirtualProtect(&__imp_MessageBeep, sizeof(void*), alt, &alt);
 }
 
-constexpr COLORREF kHintergrund = RGB(0, 164, 211);
-constexpr COLORREF kGruen = RGB(0, 255, 0);
-constexpr COLORREF kWeiss = RGB(255, 255, 255);
-constexpr COLORREF kSchwarz = RGB(0, 0, 0);
-constexpr COLORREF kBlau = RGB(0, 0, 255);
+// The shell's colours, which the window must show.
+constexpr COLORREF kHintergrund = kFarbeHintergrund;
+constexpr COLORREF kGruen = kFarbeGruen;
+constexpr COLORREF kWeiss = kFarbeWeiss;
+constexpr COLORREF kSchwarz = kFarbeSchwarz;
+constexpr COLORREF kBlau = kFarbeBlau;
+
+const Dialogvorlage& Vorlage(std::uint16_t id) {
+    static const Ressourcen res(FerolantRessourcen());
+    static const Dialogvorlage haupt = res.Dialog(IDD_FEROLANT_DIALOG).value();
+    static const Dialogvorlage info = res.Dialog(IDD_ABOUTBOX).value();
+    return id == IDD_ABOUTBOX ? info : haupt;
+}
+
+std::wstring Titel(std::uint16_t id) { return win32::Breit(Vorlage(id).titel.GetString()); }
 
 template <class Bedingung>
 bool Warte(Bedingung bedingung, DWORD ms = 5000) {
@@ -183,7 +197,7 @@ protected:
 };
 
 TEST_F(Programm, StartsAsTheProgramStarts) {
-    EXPECT_EQ(Text(m_dlg), L"Quarvel          Brellmoor");
+    EXPECT_EQ(Text(m_dlg), Titel(IDD_FEROLANT_DIALOG));
     EXPECT_EQ(theApp.m_pMainWnd != nullptr ? theApp.m_pMainWnd->m_hWnd : nullptr, m_dlg);
     EXPECT_EQ(theApp.m_strAppName, "ferolant_win32_fenster_tests");  // the module's name
     EXPECT_EQ(theApp.m_strRegistryKey, "Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
@@ -295,7 +309,7 @@ TEST_P(Systembefehl, OfTheAboutEntryOpensTheAboutBox) {
     PostMessageW(m_dlg, WM_SYSCOMMAND, GetParam(), 0);
     HWND box = nullptr;
     ASSERT_TRUE(Warte([&] { return (box = Dialog(m_dlg)) != nullptr; })) << "no About box";
-    EXPECT_EQ(Text(box), L"Info \u00FCber Ferolant");
+    EXPECT_EQ(Text(box), Titel(IDD_ABOUTBOX));
     EXPECT_FALSE(IsWindowEnabled(m_dlg));
     // Centred over the main dialog.
     RECT innen, aussen;
@@ -338,7 +352,7 @@ TEST_F(Programm, AboutBoxFromTheSystemMenuByKeyboard) {
     Druecke({'I'});
     HWND box = nullptr;
     ASSERT_TRUE(Warte([&] { return (box = Dialog(m_dlg)) != nullptr; })) << "no About box";
-    EXPECT_EQ(Text(box), L"Info \u00FCber Ferolant");
+    EXPECT_EQ(Text(box), Titel(IDD_ABOUTBOX));
     // Escape ends the About box: it has no disabled cancel button to refuse it.
     SetForegroundWindow(box);
     Druecke({VK_ESCAPE});
@@ -395,14 +409,15 @@ TEST_F(Programm, ScreenShowsTheColours) {
         int x, y;  // dialog units
         COLORREF farbe;
     };
-    const Punkt punkte[] = {
-        {150, 100, kHintergrund},                    // the surface right of the fields
-        {10, 140, kHintergrund},  {60, 29, kWeiss},  // principal
-        {60, 59, kWeiss},                            // rate
-        {59, 168, kWeiss},                           // years
-        {60, 132, kGruen},                           // result
-        {145, 168, kGruen},                          // interest
-    };
+    // Two points of the surface beside the fields, and the middle of every edit field, empty
+    // at start, in the colour its rule gives.
+    std::vector<Punkt> punkte = {{150, 100, kHintergrund}, {10, 140, kHintergrund}};
+    for (const DialogElement& e : Vorlage(IDD_FEROLANT_DIALOG).elemente) {
+        const Farbregel* regel = FarbregelFuer(e.id);
+        if (e.klasse != RessourcenId::Zahl(KLASSE_EDIT) || regel == nullptr) continue;
+        punkte.push_back({e.x + e.cx / 2, e.y + e.cy / 2, regel->textHintergrund});
+    }
+    ASSERT_EQ(punkte.size(), 8u);
     HDC bildschirm = GetDC(nullptr);
     const bool stimmt = Warte([&] {
         for (const Punkt& p : punkte) {
@@ -469,12 +484,10 @@ TEST_F(Programm, CheckBoxSwitchesTheQueryRow) {
 }
 
 TEST_F(Programm, TabFollowsTheTemplateOrder) {
-    const int reihe[] = {
-        IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT,    IDC_ZINSJAHRE,    IDC_ERGEBNIS,
-        IDC_TASTE_5,      IDC_TASTE_6,  IDC_TASTE_1,     IDC_TASTE_2,      IDC_TASTE_0,
-        IDC_TASTE_7,      IDC_TASTE_3,  IDC_TASTE_KOMMA, IDC_TASTE_4,      IDC_TASTE_8,
-        IDC_TASTE_9,      IDC_TASTE_C,  IDC_ZINSEN_NACH, IDC_TASTE_GLEICH, IDC_ZINSESZINS,
-        IDC_TASTE_C_ALL,  IDOK};
+    // From "Beenden", the template's first tab stop, once round back to it.
+    std::vector<std::int32_t> reihe = Tabfolge(Vorlage(IDD_FEROLANT_DIALOG));
+    ASSERT_EQ(reihe.front(), IDOK);
+    std::rotate(reihe.begin(), reihe.begin() + 1, reihe.end());
     for (int id : reihe) {
         Tippe({VK_TAB});
         EXPECT_TRUE(Warte([&] { return Fokus() == Item(id); }))

@@ -86,25 +86,28 @@ TEST_F(Programm, HoldsExactlyTheCompiledResources) {
     EXPECT_EQ(vorhanden, erwartet);
 }
 
-TEST_F(Programm, DialogTemplatesWithTheirControls) {
-    const auto haupt = LiesDialogvorlage(Daten(5, IDD_FEROLANT_DIALOG, kDeutsch));
-    ASSERT_TRUE(haupt.has_value());
-    EXPECT_EQ(haupt->elemente.size(), 34u);
-    EXPECT_EQ(haupt->stil, 0x90CA08C5u);
-    EXPECT_EQ(haupt->titel, "Quarvel          Brellmoor");
-    const auto info = LiesDialogvorlage(Daten(5, IDD_ABOUTBOX, kDeutsch));
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->elemente.size(), 4u);
-    EXPECT_EQ(info->titel,
-              "Info \xFC"
-              "ber Ferolant");
+// What the Windows loader finds in the executable, decoded, is what the Linux build reads from
+// the embedded script.
+TEST_F(Programm, DialogTemplatesAsTheEmbeddedScript) {
+    const Ressourcen res(FerolantRessourcen());
+    for (const int id : {IDD_FEROLANT_DIALOG, IDD_ABOUTBOX}) {
+        SCOPED_TRACE(id);
+        const auto geladen = LiesDialogvorlage(Daten(5, static_cast<WORD>(id), kDeutsch));
+        ASSERT_TRUE(geladen.has_value());
+        const auto eingebettet = res.Dialog(static_cast<std::uint16_t>(id));
+        ASSERT_TRUE(eingebettet.has_value());
+        EXPECT_EQ(*geladen, *eingebettet);
+        EXPECT_FALSE(geladen->titel.IsEmpty());
+    }
 }
 
 TEST_F(Programm, AboutMenuStringThroughLoadString) {
     const wchar_t* text = nullptr;
     const int laenge = LoadStringW(m_modul, IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&text), 0);
     ASSERT_GT(laenge, 0);
-    EXPECT_EQ(std::wstring(text, static_cast<std::size_t>(laenge)), L"&Info \u00FCber Ferolant...");
+    const auto eingebettet = Ressourcen(FerolantRessourcen()).String(IDS_ABOUTBOX);
+    ASSERT_TRUE(eingebettet.has_value());
+    EXPECT_EQ(std::wstring(text, static_cast<std::size_t>(laenge)), Breit(*eingebettet));
 }
 
 TEST_F(Programm, VersionBlockThroughTheVersionFunctions) {
@@ -130,22 +133,20 @@ TEST_F(Programm, VersionBlockThroughTheVersionFunctions) {
     ASSERT_EQ(laenge, 4u);
     EXPECT_EQ(*uebersetzung, 0x04B00407u);  // German, Unicode
 
-    const std::array<std::pair<const wchar_t*, const wchar_t*>, 7> werte = {{
-        {L"CompanyName", L"Brellmoor"},
-        {L"FileDescription", L"Ferolant"},
-        {L"FileVersion", L"1.0.0.1"},
-        {L"InternalName", L"Ferolant.exe"},
-        {L"OriginalFilename", L"Ferolant.exe"},
-        {L"ProductName", L"Quarvel"},
-        {L"ProductVersion", L"1.0.0.1"},
-    }};
-    for (const auto& [schluessel, wert] : werte) {
-        const std::wstring pfadImBlock = std::wstring(L"\\StringFileInfo\\040704b0\\") + schluessel;
+    // Every text of the block, as the system's functions find it, is the one the script gave.
+    const auto eingebettet = Ressourcen(FerolantRessourcen()).Version();
+    ASSERT_TRUE(eingebettet.has_value());
+    ASSERT_EQ(eingebettet->tabellen.size(), 1u);
+    ASSERT_EQ(eingebettet->tabellen[0].werte.size(), 7u);
+    for (const auto& wert : eingebettet->tabellen[0].werte) {
+        const std::wstring pfadImBlock = L"\\StringFileInfo\\" +
+                                         Breit(eingebettet->tabellen[0].schluessel) + L"\\" +
+                                         Breit(wert.schluessel);
         wchar_t* text = nullptr;
         ASSERT_TRUE(VerQueryValueW(block.data(), pfadImBlock.c_str(),
                                    reinterpret_cast<void**>(&text), &laenge))
             << static_cast<int>(pfadImBlock.size());
-        EXPECT_EQ(std::wstring(text), wert);
+        EXPECT_EQ(std::wstring(text), Breit(wert.text));
     }
 }
 

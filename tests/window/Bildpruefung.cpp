@@ -1,12 +1,12 @@
-// ferolant-bildpruefung [--beliebige-lage] SCREENSHOT: checks a screenshot of the screen on
+// ferolant-bildpruefung [--any-position] SCREENSHOT: checks a screenshot of the screen on
 // which the program has just started (an X server, or a Wayland compositor's own picture of its
 // output). Runs with the same fonts and resolution as the program.
 //
 // The window's client area is found as the region of the dialog colour; its size must be
 // template 102's, converted from dialog units through the dialog font as the platform does,
-// and it must be centred on the screen (unless --beliebige-lage: a Wayland compositor places
-// windows where it likes). The four input fields must be white and the two result
-// fields green inside their edges. On success prints the screen position of the middle of
+// and it must be centred on the screen (unless --any-position: a Wayland compositor places
+// windows where it likes). Inside their edges the edit fields must have the colours that the
+// shell's colour rules give them. On success prints the screen position of the middle of
 // "Beenden" ("X Y"); otherwise the faults on standard error, exit status 1.
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -20,41 +20,35 @@
 #include <string_view>
 #include <vector>
 
+#include "Dialogeinheiten.h"
 #include "EingebetteteRessourcen.h"
+#include "Farben.h"
 #include "Ressourcen.h"
 #include "resource.h"
 
 namespace {
 
-constexpr QRgb kFlaeche = qRgb(0, 164, 211);
-constexpr QRgb kGruen = qRgb(0, 255, 0);
-constexpr QRgb kWeiss = qRgb(255, 255, 255);
-constexpr int kBeenden = 1;  // IDOK
-
-int MulDiv(int a, int b, int c) {
-    const std::int64_t p = static_cast<std::int64_t>(a) * b;
-    return static_cast<int>((2 * p + c) / (2 * c));
+constexpr QRgb AlsQRgb(COLORREF farbe) {
+    return qRgb(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }
 
-struct Einheiten {
-    int x = 0;
-    int y = 0;
-};
+constexpr QRgb kFlaeche = AlsQRgb(kFarbeHintergrund);
 
-// The dialog font's base units: the average width of the 52 letters, rounded, and the height.
-// "Microsoft Sans Serif" where it is installed, else its metric stand-in Liberation Sans.
-Einheiten Basiseinheiten(int punkte) {
+// The dialog font's base units. "Microsoft Sans Serif" where it is installed, else its metric
+// stand-in Liberation Sans.
+dialogeinheiten::Basiseinheiten Basiseinheiten(int punkte) {
     const bool original = QFontDatabase::families().contains("Microsoft Sans Serif");
     QFont schrift(original ? "Microsoft Sans Serif" : "Liberation Sans");
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    schrift.setPixelSize(MulDiv(punkte, dpi, 72));
+    schrift.setPixelSize(dialogeinheiten::MulDiv(punkte, dpi, 72));
     const QFontMetrics m(schrift);
-    const int breite = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return {(breite + 26) / 52, m.height()};
+    return dialogeinheiten::AusSchrift(
+        m.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), m.height());
 }
 
-QRect InPixeln(const Einheiten& e, int x, int y, int cx, int cy) {
-    return QRect(MulDiv(x, e.x, 4), MulDiv(y, e.y, 8), MulDiv(cx, e.x, 4), MulDiv(cy, e.y, 8));
+QRect AlsQRect(const dialogeinheiten::Basiseinheiten& e, int x, int y, int cx, int cy) {
+    const dialogeinheiten::Rechteck r = dialogeinheiten::InPixeln(e, x, y, cx, cy);
+    return QRect(r.x, r.y, r.breite, r.hoehe);
 }
 
 // The rectangle of the rows and columns that are mostly of the colour: the client area, without
@@ -99,15 +93,23 @@ double Anteil(const QImage& bild, const QRect& rect, QRgb farbe) {
     return rect.isEmpty() ? 0.0 : static_cast<double>(treffer) / (rect.width() * rect.height());
 }
 
-const char* Name(QRgb farbe) { return farbe == kGruen ? "green" : "white"; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Ressourcen ressourcen(FerolantRessourcen());
+    const std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(IDD_FEROLANT_DIALOG);
+    if (!vorlage) {
+        std::cerr << "template 102 is missing\n";
+        return 2;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--caption") {
+        std::cout << vorlage->titel.ToUtf8() << '\n';
+        return 0;
+    }
     QGuiApplication app(argc, argv);
-    const bool beliebigeLage = argc == 3 && std::string_view(argv[1]) == "--beliebige-lage";
+    const bool beliebigeLage = argc == 3 && std::string_view(argv[1]) == "--any-position";
     if (argc != 2 && !beliebigeLage) {
-        std::cerr << "usage: ferolant-bildpruefung [--beliebige-lage] SCREENSHOT\n";
+        std::cerr << "usage: ferolant-bildpruefung [--any-position] SCREENSHOT | --caption\n";
         return 2;
     }
     const char* datei = argv[argc - 1];
@@ -116,24 +118,18 @@ int main(int argc, char** argv) {
         std::cerr << datei << ": no image\n";
         return 2;
     }
-    const Ressourcen ressourcen(FerolantRessourcen());
-    const std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(IDD_FEROLANT_DIALOG);
-    if (!vorlage) {
-        std::cerr << "template 102 is missing\n";
-        return 2;
-    }
-
     bool gut = true;
     auto fehler = [&gut](const auto&... teile) {
         (std::cerr << ... << teile) << '\n';
         gut = false;
     };
 
-    const Einheiten e = Basiseinheiten(vorlage->punktgroesse);
-    const QSize soll = InPixeln(e, 0, 0, vorlage->cx, vorlage->cy).size();
+    const dialogeinheiten::Basiseinheiten e = Basiseinheiten(vorlage->punktgroesse);
+    const QSize soll = AlsQRect(e, 0, 0, vorlage->cx, vorlage->cy).size();
     const QRect client = Umriss(bild, kFlaeche);
     if (client.isEmpty()) {
-        std::cerr << "no pixel of the dialog colour RGB(0, 164, 211) on the screen\n";
+        std::cerr << "no pixel of the dialog colour #" << std::hex << (kFlaeche & 0xFFFFFF)
+                  << " on the screen\n";
         return 1;
     }
     if (client.size() != soll)
@@ -145,26 +141,20 @@ int main(int argc, char** argv) {
         fehler("the window is not centred on the screen: client area at ", client.x(), ",",
                client.y());
 
-    struct Feld {
-        int id;
-        QRgb farbe;
-    };
-    constexpr Feld kFelder[] = {{IDC_GRUNDKAPITAL, kWeiss}, {IDC_ZINSSATZ, kWeiss},
-                                {IDC_LAUFZEIT, kWeiss},     {IDC_ZINSJAHRE, kWeiss},
-                                {IDC_ERGEBNIS, kGruen},     {IDC_ZINSEN_NACH, kGruen}};
     QPoint beenden;
     for (const DialogElement& element : vorlage->elemente) {
         const QRect rect =
-            InPixeln(e, element.x, element.y, element.cx, element.cy).translated(client.topLeft());
-        if (element.id == kBeenden) beenden = rect.center();
-        for (const Feld& feld : kFelder) {
-            if (feld.id != element.id) continue;
-            // Inside the sunken edge the field is one colour: it is empty at start.
-            const double anteil = Anteil(bild, rect.adjusted(3, 3, -3, -3), feld.farbe);
-            if (anteil < 0.98)
-                fehler("field ", feld.id, " is ", Name(feld.farbe), " in only ",
-                       qRound(anteil * 100), " % of its inside");
-        }
+            AlsQRect(e, element.x, element.y, element.cx, element.cy).translated(client.topLeft());
+        if (element.id == IDOK) beenden = rect.center();
+        const Farbregel* regel = FarbregelFuer(element.id);
+        if (element.klasse != RessourcenId::Zahl(KLASSE_EDIT) || regel == nullptr) continue;
+        // Inside the sunken edge the field is one colour, that of its brush: it is empty at
+        // start, and the text background is the brush's colour.
+        const QRgb farbe = AlsQRgb(regel->textHintergrund);
+        const double anteil = Anteil(bild, rect.adjusted(3, 3, -3, -3), farbe);
+        if (anteil < 0.98)
+            fehler("field ", element.id, " has its colour #", std::hex, farbe & 0xFFFFFF, std::dec,
+                   " in only ", qRound(anteil * 100), " % of its inside");
     }
     if (!gut) return 1;
     std::cout << beenden.x() << ' ' << beenden.y() << '\n';

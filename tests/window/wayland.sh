@@ -75,7 +75,7 @@ for _ in $(seq 50); do
     neu=$(ls -t "$ordner"/wayland-screenshot-*.png 2>/dev/null | head -1)
     if [ -n "$neu" ]; then
         mv "$neu" "$bild"
-        if "$pruefung" --beliebige-lage "$bild" >/dev/null 2>"$befund"; then
+        if "$pruefung" --any-position "$bild" >/dev/null 2>"$befund"; then
             gut=1
             break
         fi

@@ -6,8 +6,8 @@
 #   xvfb.sh FEROLANT BILDPRUEFUNG FOLDER     (the screenshot stays in FOLDER/ferolant.png)
 set -euo pipefail
 
-if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
-    exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
+    exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 
 programm=$1
@@ -29,8 +29,11 @@ ende() {
 }
 trap ende EXIT
 
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' >/dev/null; then
-    echo "no window \"Quarvel          Brellmoor\" within 10 seconds"
+# xdotool takes a regular expression: the caption from the template, its blanks as one or more.
+titel=$("$pruefung" --caption)
+muster="^$(sed -E 's/[][\\.*^$()+?{}|]/\\&/g; s/ +/ +/g' <<<"$titel")\$"
+if ! timeout 10 xdotool search --sync --onlyvisible --name "$muster" >/dev/null; then
+    echo "no window \"$titel\" within 10 seconds"
     exit 1
 fi
 

@@ -48,6 +48,37 @@ HWND FindeDialog(DWORD prozess, HWND owner) {
     return suche.gefunden;
 }
 
+// The system's own text for an error code, without its line end.
+std::string Systemmeldung(DWORD fehlercode) {
+    wchar_t* text = nullptr;
+    const DWORD laenge = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, fehlercode, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring meldung(text != nullptr ? text : L"", laenge);
+    LocalFree(text);
+    while (!meldung.empty() && (meldung.back() == L'\n' || meldung.back() == L'\r' ||
+                                meldung.back() == L' ' || meldung.back() == L'.'))
+        meldung.pop_back();
+    return win32::Schmal(meldung).ToUtf8();
+}
+
+// Errors after which the same start may succeed a moment later: the system was short of
+// memory or handles, or the file was held by another process just then.
+bool IstVoruebergehend(DWORD fehlercode) {
+    switch (fehlercode) {
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+        case ERROR_NO_SYSTEM_RESOURCES:
+        case ERROR_COMMITMENT_LIMIT:
+        case ERROR_NOT_ENOUGH_QUOTA:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::wstring ProgrammPfad() {
     std::wstring pfad = win32::Modulpfad();
     pfad.erase(pfad.find_last_of(L"\\/") + 1);
@@ -202,10 +233,19 @@ std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std:
     STARTUPINFOW start{};
     start.cb = sizeof(start);
     PROCESS_INFORMATION prozess{};
-    if (!CreateProcessW(programm.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &start, &prozess)) {
-        fehler = "cannot start " + win32::Schmal(programm).ToUtf8();
-        return nullptr;
+    // A few tries, each after a longer pause (0.1 s to 1.6 s, 3.1 s in all), only while the
+    // error is one that passes.
+    DWORD pause = 100;
+    while (!CreateProcessW(programm.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &start, &prozess)) {
+        const DWORD fehlercode = GetLastError();
+        if (!IstVoruebergehend(fehlercode) || pause > 1600) {
+            fehler = "cannot start " + win32::Schmal(programm).ToUtf8() + ": " +
+                     Systemmeldung(fehlercode) + " (error " + std::to_string(fehlercode) + ")";
+            return nullptr;
+        }
+        Sleep(pause);
+        pause *= 2;
     }
     WaitForInputIdle(prozess.hProcess, kGeduldMs);
     const ULONGLONG frist = GetTickCount64() + kGeduldMs;
