@@ -10,6 +10,7 @@
 
 #include "EingebetteteRessourcen.h"
 #include "Ressourcen.h"
+#include "Versionsblock.h"
 #include "resource.h"
 #include "wintypes.h"
 
@@ -134,7 +135,7 @@ TEST_F(Programm, VersionBlockThroughTheVersionFunctions) {
     EXPECT_EQ(*uebersetzung, 0x04B00407u);  // German, Unicode
 
     // Every text of the block, as the system's functions find it, is the one the script gave.
-    const auto eingebettet = Ressourcen(FerolantRessourcen()).Version();
+    const auto eingebettet = Versionsblock(Ressourcen(FerolantRessourcen()));
     ASSERT_TRUE(eingebettet.has_value());
     ASSERT_EQ(eingebettet->tabellen.size(), 1u);
     ASSERT_EQ(eingebettet->tabellen[0].werte.size(), 7u);
