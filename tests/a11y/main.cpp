@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "Afx.h"
+#include "Bedienhilfen.h"
 #include "Dialoglauf.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(&Zeichne);
     CWinApp anwendung;
+    AfxSetBedienhilfen(kBedienhilfen);  // as the program hands them over at start
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
