@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <limits>
 
 #include "Zugaenglichkeit.h"
@@ -327,6 +328,17 @@ UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
     UINT gewaehlt = 0;
     QObject::connect(&menue, &QMenu::triggered,
                      [&gewaehlt](QAction* aktion) { gewaehlt = aktion->data().toUInt(); });
+    // Opened from the keyboard, the menu starts on its first entry, as the platform's does; a
+    // screen reader hears it open by that entry's focus.
+    if (QApplication::mouseButtons() == Qt::NoButton && !menue.actions().isEmpty()) {
+        QTimer::singleShot(0, &menue, [&menue] {
+            for (QAction* aktion : menue.actions())
+                if (!aktion->isSeparator() && aktion->isEnabled()) {
+                    menue.setActiveAction(aktion);
+                    break;
+                }
+        });
+    }
     menue.exec(global);
     return gewaehlt;
 }
