@@ -273,33 +273,47 @@ pruefe_relationen("compound interest again")
 
 # 5. A long result that the program writes shows from its first character; the user's own
 # typing scrolls as usual.
-for feld, eingabe in zip(EINGABEN[:3], ["1000000000", "10", "100"]):
+for feld, eingabe in zip(EINGABEN, ["1000000000", "10", "100", "100"]):
     tu(feld, "SetFocus")
     warte(lambda: zustand(feld, pyatspi.STATE_FOCUSED), 5)
     taste("ctrl+a")
     tippe(eingabe)
 tu(taste_im_feld("="), "Press")
 soll = erwartet("type Grundkapital 1000000000\ntype Zinssatz 10\ntype Laufzeit 100\n"
-                "key =\nshow\n")
-pruefe(warte(lambda: text(ergebnis) == soll["Ergebnis"]),
-       f"the result reads {text(ergebnis)!r}, the calculator says {soll['Ergebnis']!r}")
+                "type ZinsJahre 100\nkey =\nshow\n")
+pruefe(warte(lambda: text(ergebnis) == soll["Ergebnis"] and text(zinsen) == soll["ZinsenNach"]),
+       f"the results read {text(ergebnis)!r}, {text(zinsen)!r}, the calculator says "
+       f"{soll['Ergebnis']!r}, {soll['ZinsenNach']!r}")
+
+
+def sichtbar_von_bis(feld):
+    """The offsets of the characters at the field's left and right inner edges."""
+    x, y, b, h = feld.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    t = feld.queryText()
+    links = rechts = -1
+    for dx in range(4, b // 2):
+        links = t.getOffsetAtPoint(x + dx, y + h // 2, pyatspi.DESKTOP_COORDS)
+        if links >= 0:
+            break
+    for dx in range(4, b // 2):
+        rechts = t.getOffsetAtPoint(x + b - dx, y + h // 2, pyatspi.DESKTOP_COORDS)
+        if rechts >= 0:
+            break
+    return links, rechts
 
 
 def erstes_sichtbares(feld):
-    """The offset of the character at the field's left inner edge."""
-    x, y, b, h = feld.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    t = feld.queryText()
-    for dx in range(4, b // 2):
-        offset = t.getOffsetAtPoint(x + dx, y + h // 2, pyatspi.DESKTOP_COORDS)
-        if offset >= 0:
-            return offset
-    return -1
+    return sichtbar_von_bis(feld)[0]
 
 
-pruefe(ergebnis.queryText().caretOffset == 0,
-       f"caret of the long result at {ergebnis.queryText().caretOffset}")
-pruefe(erstes_sichtbares(ergebnis) == 0,
-       f"the long result shows from its character {erstes_sichtbares(ergebnis)}")
+# The interest is longer than its field: it shows from its first character, its end cut off.
+for feld in (ergebnis, zinsen):
+    pruefe(feld.queryText().caretOffset == 0,
+           f"caret of the result {text(feld)!r} at {feld.queryText().caretOffset}")
+    pruefe(erstes_sichtbares(feld) == 0,
+           f"the result {text(feld)!r} shows from its character {erstes_sichtbares(feld)}")
+pruefe(sichtbar_von_bis(zinsen)[1] < len(text(zinsen)) - 1,
+       f"{text(zinsen)!r} shows its last character too: it fits its field, or shows its end")
 kapital = EINGABEN[0]
 tu(kapital, "SetFocus")
 warte(lambda: zustand(kapital, pyatspi.STATE_FOCUSED), 5)
