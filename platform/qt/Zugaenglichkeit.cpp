@@ -145,32 +145,57 @@ public:
     explicit LinienZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Separator) {}
 };
 
-// --- announcements: a notification that a screen reader speaks as it appears. Its name is the
-// message; it has no size and draws nothing.
+// --- announcements: a notification that a screen reader speaks as it appears. It is no widget
+// and belongs to the application, not to the dialog: inside the dialog a screen reader would
+// read the dialog's title before each message.
 
-class Ansage : public QWidget {
+class Ansage : public QObject {
 public:
-    explicit Ansage(QWidget* dialog) : QWidget(dialog) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
-        hide();
-    }
-
-    void Sage(const QString& text) {
-        hide();
-        setAccessibleName(text);
-        show();
-    }
+    using QObject::QObject;
+    QString text;
+    bool zeigt = false;
 };
 
-class AnsageZugang : public QAccessibleWidget {
+class AnsageZugang : public QAccessibleObject {
 public:
-    explicit AnsageZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    explicit AnsageZugang(Ansage* ansage) : QAccessibleObject(ansage) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Objekt()->text : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !Objekt()->zeigt;
+        return s;
+    }
+
+private:
+    Ansage* Objekt() const { return static_cast<Ansage*>(object()); }
 };
+
+void Zeige(Ansage* ansage, bool zeigen) {
+    if (ansage->zeigt == zeigen) return;
+    ansage->zeigt = zeigen;
+    QAccessibleEvent event(ansage, zeigen ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Sage(Ansage* ansage, const QString& text) {
+    Zeige(ansage, false);
+    ansage->text = text;
+    QAccessibleEvent event(ansage, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    Zeige(ansage, true);
+}
 
 bool Zustaendig(QObject* objekt) {
-    if (dynamic_cast<Ansage*>(objekt) != nullptr) return true;
     if (dynamic_cast<Linie*>(objekt) != nullptr) return true;
     if (dynamic_cast<Haken*>(objekt) != nullptr) return true;
     if (dynamic_cast<Dialogfenster*>(objekt) != nullptr) return true;
@@ -234,7 +259,7 @@ public:
         : QObject(dialog->widget),
           m_dialog(dialog),
           m_vorlage(vorlage),
-          m_ansage(new Ansage(dialog->widget)) {}
+          m_ansage(new Ansage(this)) {}
 
     // Each label that shows is its control's label, and the control's name is what the labels
     // that show say. A control whose labels are all hidden (with it) keeps the name of all.
@@ -307,11 +332,11 @@ public:
             saetze << (name.isEmpty() ? feld->text() : name + u' ' + feld->text());
         }
         m_geaendert.clear();
-        if (!saetze.isEmpty()) m_ansage->Sage(saetze.join(u", "));
+        if (!saetze.isEmpty()) Sage(m_ansage, saetze.join(u", "));
     }
 
     // Once the focus moves on, the last announcement is over.
-    void FokusWeg() { m_ansage->hide(); }
+    void FokusWeg() { Zeige(m_ansage, false); }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override {

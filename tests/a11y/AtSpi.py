@@ -355,6 +355,8 @@ taste("Return")  # "Beenden"
 pruefe(warte(lambda: LAUF.poll() is not None, 10), "Enter on \"Beenden\" did not end the program")
 if LAUF.poll() is None:
     LAUF.kill()
+else:
+    pruefe(LAUF.returncode == 0, f"the program ended with status {LAUF.returncode}")
 if FEHLER:
     print(f"{len(FEHLER)} checks failed")
     sys.exit(1)

@@ -121,9 +121,7 @@ TEST_F(Namen, JedesElementHatRolleNameUndBeschreibung) {
         EXPECT_EQ(dialog->role(), QAccessible::Dialog);
         EXPECT_EQ(dialog->text(QAccessible::Name),
                   QString::fromStdString(Vorlage().titel.ToUtf8()));
-        // The template's controls in their order, then the notification for announcements.
-        ASSERT_EQ(dialog->childCount(), static_cast<int>(Vorlage().elemente.size()) + 1);
-        EXPECT_EQ(dialog->child(dialog->childCount() - 1)->role(), QAccessible::Notification);
+        ASSERT_EQ(dialog->childCount(), static_cast<int>(Vorlage().elemente.size()));
         for (size_t i = 0; i < Vorlage().elemente.size(); ++i) {
             const DialogElement& e = Vorlage().elemente[i];
             SCOPED_TRACE(testing::Message() << "control " << i << ", " << TextVon(e).toStdString());

@@ -12,6 +12,9 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CA
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# The X keyboard library hands strndup a buffer that is not NUL-terminated, as strndup allows;
+# the strict string check would count that as an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
 SITZUNG_PIDS=()
 
 sitzung_ende() {
