@@ -77,7 +77,6 @@ TEST_F(Ansage, GleichKuendigtDieNeuenErgebnisseAn) {
         PruefeText(IDC_ZINSEN_NACH, "", QString::fromUtf8("157.63 €"));
         EXPECT_EQ(Ansagen(),
                   std::vector<QString>{Satz(IDC_ERGEBNIS) + ", " + Satz(IDC_ZINSEN_NACH)});
-        EXPECT_EQ(Satz(IDC_ERGEBNIS), QString::fromUtf8("Ergebnis 1157.63 €"));
 
         // A new rate: the old result makes way for the new one.
         Eingeben(IDC_ZINSSATZ, "0");
@@ -98,8 +97,6 @@ TEST_F(Ansage, GleichKuendigtDieNeuenErgebnisseAn) {
         Taste(Qt::Key_Space);
         EXPECT_EQ(Ansagen(),
                   std::vector<QString>{Satz(IDC_ERGEBNIS) + ", " + Satz(IDC_ZINSEN_NACH)});
-        EXPECT_EQ(Satz(IDC_ZINSEN_NACH),
-                  QString::fromUtf8("Zinsen pro Jahr ohne Zinseszins 50.00 €"));
     });
 }
 

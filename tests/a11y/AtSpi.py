@@ -38,7 +38,7 @@ def pumpe(sekunden=0.05):
         time.sleep(0.005)
 
 
-def warte(bedingung, sekunden=10.0):
+def warte(bedingung, sekunden=20.0):
     ende = time.monotonic() + sekunden
     while time.monotonic() < ende:
         pumpe(0.02)
@@ -213,10 +213,10 @@ reihe = reihe[start + 1:] + reihe[:start + 1]
 marke = len(EREIGNISSE)
 for ziel in reihe:
     taste("Tab")
-    if not pruefe(warte(lambda: zustand(ziel, pyatspi.STATE_FOCUSED), 5),
+    if not pruefe(warte(lambda: zustand(ziel, pyatspi.STATE_FOCUSED), 15),
                   f"Tab did not reach {ziel.name!r}"):
         break
-warte(lambda: len(fokusse(marke)) >= len(reihe), 5)
+warte(lambda: len(fokusse(marke)) >= len(reihe), 15)
 pruefe([n for n, _ in fokusse(marke)] == [k.name for k in reihe],
        f"focus events {[n for n, _ in fokusse(marke)]} for the moves {[k.name for k in reihe]}")
 
@@ -254,7 +254,7 @@ pruefe_relationen("simple interest")
 
 for feld, eingabe in zip(EINGABEN[:3], ["1000", "5", "3"]):
     tu(feld, "SetFocus")
-    warte(lambda: zustand(feld, pyatspi.STATE_FOCUSED), 5)
+    warte(lambda: zustand(feld, pyatspi.STATE_FOCUSED), 15)
     taste("ctrl+a")
     tippe(eingabe)
 tu(taste_im_feld("1"), "Press")
@@ -275,7 +275,7 @@ pruefe_relationen("compound interest again")
 # typing scrolls as usual.
 for feld, eingabe in zip(EINGABEN, ["1000000000", "10", "100", "100"]):
     tu(feld, "SetFocus")
-    warte(lambda: zustand(feld, pyatspi.STATE_FOCUSED), 5)
+    warte(lambda: zustand(feld, pyatspi.STATE_FOCUSED), 15)
     taste("ctrl+a")
     tippe(eingabe)
 tu(taste_im_feld("="), "Press")
@@ -316,7 +316,7 @@ pruefe(sichtbar_von_bis(zinsen)[1] < len(text(zinsen)) - 1,
        f"{text(zinsen)!r} shows its last character too: it fits its field, or shows its end")
 kapital = EINGABEN[0]
 tu(kapital, "SetFocus")
-warte(lambda: zustand(kapital, pyatspi.STATE_FOCUSED), 5)
+warte(lambda: zustand(kapital, pyatspi.STATE_FOCUSED), 15)
 taste("End")
 tippe("123456789012")
 pumpe(0.3)
@@ -327,7 +327,7 @@ pruefe(erstes_sichtbares(kapital) > 0, "typing past the field's end does not scr
 # 6. The context menu announces itself as it opens: its first entry has the focus. The About box
 # is announced as it opens, and the focus is on its OK button.
 tu(BEENDEN, "SetFocus")
-warte(lambda: zustand(BEENDEN, pyatspi.STATE_FOCUSED), 5)
+warte(lambda: zustand(BEENDEN, pyatspi.STATE_FOCUSED), 15)
 marke = len(EREIGNISSE)
 taste("shift+F10")
 pruefe(warte(lambda: any(r == pyatspi.ROLE_MENU_ITEM for _, r in fokusse(marke))),

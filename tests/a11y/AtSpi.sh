@@ -11,4 +11,5 @@ source "$(dirname "$0")/Sitzung.sh"
     { echo "pyatspi is missing (Debian package python3-pyatspi)" >&2; exit 1; }
 sitzung_start
 # The client listens before the program starts, so that it hears the first focus too.
-/usr/bin/python3 "$(dirname "$0")/AtSpi.py" "$1" "$2" "$SITZUNG/programm.log"
+PROGRAMM_LOG=$SITZUNG/programm.log
+/usr/bin/python3 "$(dirname "$0")/AtSpi.py" "$1" "$2" "$PROGRAMM_LOG"

@@ -18,7 +18,11 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_str
 SITZUNG_PIDS=()
 
 sitzung_ende() {
-    local pid
+    local status=$? pid
+    if [ "$status" -ne 0 ] && [ -s "$SITZUNG/programm.log" ]; then
+        echo "the program's output (end):" >&2
+        grep -v keyEventError "$SITZUNG/programm.log" | tail -n 60 >&2
+    fi
     for pid in "${SITZUNG_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${SITZUNG_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     if [ -n "${SITZUNG_BEHALTEN:-}" ]; then

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "Dialoglauf.h"
+#include "EingebetteteRessourcen.h"
 #include "QtBackend.h"
+#include "Ressourcen.h"
 #include "resource.h"
 
 namespace {
@@ -113,14 +115,24 @@ TEST_P(Tab, FolgtDerVorlageUndZeigtDenFokus) {
     });
 }
 
-// From "Beenden" round to "Beenden": the edits, the keys in template order (not the keypad's),
-// the interest field, "=", the check box, "C ALL". Hidden "Abbrechen" never; the years field
-// only while it shows.
-const std::vector<int> kMitZinseszins = {
-    IDC_GRUNDKAPITAL, IDC_ZINSSATZ,   IDC_LAUFZEIT,    IDC_ZINSJAHRE, IDC_ERGEBNIS, IDC_TASTE_5,
-    IDC_TASTE_6,      IDC_TASTE_1,    IDC_TASTE_2,     IDC_TASTE_0,   IDC_TASTE_7,  IDC_TASTE_3,
-    IDC_TASTE_KOMMA,  IDC_TASTE_4,    IDC_TASTE_8,     IDC_TASTE_9,   IDC_TASTE_C,  IDC_ZINSEN_NACH,
-    IDC_TASTE_GLEICH, IDC_ZINSESZINS, IDC_TASTE_C_ALL, IDOK};
+// From "Beenden" round to "Beenden": the template's tab stops in its order (so the keys in
+// template order, not the keypad's), without the hidden or disabled ones: "Abbrechen" never, the
+// years field only while it shows.
+std::vector<int> Tabstopps() {
+    constexpr std::uint32_t kSichtbar = 0x10000000;  // WS_VISIBLE
+    constexpr std::uint32_t kGesperrt = 0x08000000;  // WS_DISABLED
+    constexpr std::uint32_t kTabstopp = 0x00010000;  // WS_TABSTOP
+    const Dialogvorlage vorlage =
+        Ressourcen(FerolantRessourcen()).Dialog(IDD_FEROLANT_DIALOG).value();
+    std::vector<int> reihe;
+    for (const DialogElement& e : vorlage.elemente)
+        if ((e.stil & kTabstopp) && (e.stil & kSichtbar) && !(e.stil & kGesperrt))
+            reihe.push_back(e.id);
+    // Round from the first one, where the focus is at start.
+    std::rotate(reihe.begin(), reihe.begin() + 1, reihe.end());
+    return reihe;
+}
+const std::vector<int> kMitZinseszins = Tabstopps();
 
 std::vector<int> Ohne(std::vector<int> reihe, int id) {
     reihe.erase(std::remove(reihe.begin(), reihe.end(), id), reihe.end());
