@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca runs with speech-dispatcher and espeak-ng (sound into a file),
 # a calculation is typed with the keyboard, and Orca's own log must show that it spoke both
-# result amounts after "=" and the text of a message box when the box opened. The expected
-# texts come from the replay tool, which plays the same steps on the calculator.
+# result amounts after "=", the text of a message box when the box opened, the context menu as it
+# opened and the About box. The expected results and message come from the replay tool, which
+# plays the same steps on the calculator.
 #
 #   Orca.sh PROGRAM REPLAY-TOOL
 #
@@ -126,4 +127,31 @@ echo "when the box opened Orca said:"
 sprache | tail -n +"$((MARKE + 1))" | sed 's/^/    /'
 taste Return
 hoere "Berechnen"
-echo "Orca spoke the results and the message."
+
+# The context menu is heard as it opens, on its first entry; its last entry, the program's own,
+# opens the About box, which is heard with its caption and texts. The texts come from the
+# resource script.
+RC=$(dirname "$0")/../../res/Ferolant.rc
+EINTRAG=$(sed -n 's/^ *IDS_ABOUTBOX *"\(.*\)"/\1/p' "$RC" | tr -d '&')
+INFO=$(sed -n '/^IDD_ABOUTBOX /,/^END/ s/^CAPTION "\(.*\)"/\1/p' "$RC")
+[ -n "$EINTRAG" ] && [ -n "$INFO" ] || { echo "no About texts in $RC" >&2; exit 1; }
+MARKE=$GESAGT
+taste shift+F10
+# Anything but the keys' own names: the entry that has the focus.
+hat_eintrag() { gesprochen | grep -vx "Umschalt links\|F10\|Shift_L\|Shift\|F 10" | grep -q .; }
+warte 20 hat_eintrag || { echo "Orca said nothing of the menu as it opened" >&2; gesprochen >&2; exit 1; }
+echo "when the context menu opened Orca said:"
+sprache | tail -n +"$((MARKE + 1))" | sed 's/^/    /'
+GESAGT=$(sprache | wc -l)
+taste Up  # round to the last entry
+hoere "$EINTRAG"
+MARKE=$GESAGT
+taste Return
+hoere "$INFO"
+GESAGT=$MARKE
+hoere "OK"
+echo "when the About box opened Orca said:"
+sprache | tail -n +"$((MARKE + 1))" | sed 's/^/    /'
+taste Return
+hoere "Berechnen"
+echo "Orca spoke the results, the message, the menu and the About box."
