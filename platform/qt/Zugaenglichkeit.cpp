@@ -128,8 +128,6 @@ public:
         QMetaObject::invokeMethod(Haken(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
 private:
     QAbstractButton* Haken() const { return static_cast<QAbstractButton*>(widget()); }
 };
@@ -251,8 +249,8 @@ QString Beschreibung(const Bedienhilfe* h) {
                                                       : QString();
 }
 
-// The state of one dialog: what its table says, and the controls that carry an announcement
-// in their description just now.
+// The state of one dialog: what its table says, the result fields a command changed and the
+// notification that tells of them.
 class Zugang : public QObject {
 public:
     Zugang(HWND__* dialog, UINT vorlage)
