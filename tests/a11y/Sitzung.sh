@@ -14,7 +14,12 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 # The X keyboard library hands strndup a buffer that is not NUL-terminated, as strndup allows;
 # the strict string check would count that as an overflow.
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
+# The toolkit's AT-SPI bridge now and then keeps a small object of a bus reply that came late
+# (a leak report from inside the toolkit alone); the program's own leaks are looked for in every
+# other sanitizer test, so here only memory errors count.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0:detect_leaks=0
+fi
 SITZUNG_PIDS=()
 
 sitzung_ende() {
