@@ -56,6 +56,13 @@ warte 20 test -s "$SITZUNG/spd.pid" || { echo "speech-dispatcher did not start" 
 SITZUNG_PIDS+=($(cat "$SITZUNG/spd.pid"))
 timeout 30 spd-say -w "Test" || { echo "speech-dispatcher does not speak" >&2; exit 1; }
 
+# Orca refuses to start while any other Orca of the same user runs on the machine, whatever
+# its session: one run at a time, and a screen reader someone else runs must end first.
+exec {sperre}>"${TMPDIR:-/tmp}/ferolant-orca-$(id -u).lock"
+flock -w 300 "$sperre" || { echo "another Orca test holds the lock" >&2; exit 1; }
+warte 120 bash -c '! pgrep -u "$(id -u)" -x orca >/dev/null' ||
+    { echo "another Orca of this user is running; it must end first" >&2; exit 1; }
+
 LOG=$SITZUNG/orca.log
 mkdir -p "$SITZUNG/orca"
 # Orca itself, with its log written line by line, so that the test can wait for what it said.
