@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -82,7 +83,13 @@ int main(int argc, char** argv) {
     AfxSetBedienhilfen(kBedienhilfen);  // as the program hands them over at start
     CFerolantDlg dlg;
     anwendung.m_pMainWnd = &dlg;
-    qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {
+    // Runs from the dialog's own loop, once its window is up and active, as a user finds it.
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        QWidget* fenster = qtbackend::Widget(dlg);
+        if (fenster == nullptr || QApplication::activeWindow() != fenster) return;
+        warten.stop();
+        CDialog& dialog = dlg;
         if (einfach) static_cast<QAbstractButton*>(Element(dialog, IDC_ZINSESZINS))->click();
         if (beispiel) {
             const std::pair<int, const char*> eingaben[] = {
@@ -94,6 +101,7 @@ int main(int argc, char** argv) {
         Drucke(QAccessible::queryAccessibleInterface(qtbackend::Widget(dialog)), 0);
         dialog.EndDialog(IDOK);
     });
+    warten.start(5);
     dlg.DoModal();
     return 0;
 }
