@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Bedienhilfen.h"
 #include "EingebetteteRessourcen.h"
 #include "FerolantDlg.h"
 
@@ -16,6 +17,8 @@ CFerolantApp::CFerolantApp() {
     AfxSetResourceData(FerolantRessourcen());
     // Restart after a crash or an update, but no recovery and no autosave: nothing is stored.
     m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+    // What screen readers are told of the controls, for every dialog to come.
+    AfxSetBedienhilfen(kBedienhilfen);
 }
 
 CFerolantApp theApp;

@@ -130,7 +130,12 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
         }
         case Fensterart::Statik: {
             f->text = element.titel.istZahl ? CString() : element.titel.Text();
-            w = new Statik(f.get(), parent);
+            if ((element.stil & SS_TYPEMASK) == SS_ICON && element.titel.istZahl)
+                f->symbol = LadeSymbol(element.titel.zahl);
+            if ((element.stil & SS_TYPEMASK) == SS_ETCHEDHORZ)
+                w = new Linie(f.get(), parent);
+            else
+                w = new Statik(f.get(), parent);
             break;
         }
         case Fensterart::Dialog:
@@ -141,7 +146,6 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
     QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
-        f->symbol = element.titel.istZahl ? LadeSymbol(element.titel.zahl) : nullptr;
         rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
     }
     w->setGeometry(rect);

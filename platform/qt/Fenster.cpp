@@ -252,8 +252,10 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
             static_cast<Eingabe*>(f->widget.data())->SetzeText(AlsQString(text));
             break;
         case Fensterart::Statik:
-            f->text = text;
-            f->widget->update();
+            if (auto* statik = dynamic_cast<Statik*>(f->widget.data()))
+                statik->SetzeText(text);
+            else
+                f->text = text;
             break;
     }
 }

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <limits>
+
+#include "Zugaenglichkeit.h"
 
 using namespace backend;
 
@@ -18,7 +21,10 @@ Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(
     // while the focus is elsewhere.
     setAutoDefault(false);
     setDefault((fenster->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-    connect(this, &QPushButton::clicked, this, [this] { Melde(m_fenster, BN_CLICKED); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        Melde(m_fenster, BN_CLICKED);
+        SageErgebnisseAn(m_fenster->dialog);
+    });
 }
 
 void Knopf::keyPressEvent(QKeyEvent* event) {
@@ -104,6 +110,9 @@ Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenste
 
 void Eingabe::SetzeText(const QString& text) {
     setText(text);
+    // A text the program writes shows from its first character, as the platform's edit shows
+    // it; the toolkit would put the caret at its end and scroll the start away.
+    setCursorPosition(0);
     Melde(m_fenster, EN_CHANGE);
 }
 
@@ -141,12 +150,28 @@ void Eingabe::focusInEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) Melde(m_fenster, EN_SETFOCUS);
 }
 
-// --- static control
+// --- static controls
 
-Statik::Statik(HWND__* fenster, QWidget* parent) : QWidget(parent), m_fenster(fenster) {
+Statik::Statik(HWND__* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
     // Statics let clicks through to the dialog, as the platform's do.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    if ((fenster->stil & SS_TYPEMASK) == SS_ICON) {
+        if (const QIcon* symbol = SymbolVon(fenster->symbol))
+            setPixmap(symbol->pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+        return;
+    }
+    SetzeText(fenster->text);
+}
+
+void Statik::SetzeText(const CString& text) {
+    m_fenster->text = text;
+    const QString t = AlsQString(text);
+    setText(t);
+    // The toolkit reads "&" as a mnemonic in every label's name; this one shows it as it is.
+    if (m_fenster->stil & SS_NOPREFIX) setAccessibleName(t.contains(u'&') ? t : QString());
 }
 
 void Statik::paintEvent(QPaintEvent*) {
@@ -162,14 +187,6 @@ void Statik::paintEvent(QPaintEvent*) {
             const int cy = GetSystemMetrics(SM_CYICON);
             symbol->paint(&maler, QRect(0, 0, cx, cy));
         }
-        return;
-    }
-    if (typ == SS_ETCHEDHORZ) {
-        const QPalette standard = QApplication::palette();
-        maler.setPen(standard.color(QPalette::Dark));
-        maler.drawLine(0, 0, width() - 1, 0);
-        maler.setPen(standard.color(QPalette::Light));
-        maler.drawLine(0, 1, width() - 1, 1);
         return;
     }
 
@@ -190,7 +207,22 @@ void Statik::paintEvent(QPaintEvent*) {
         maler.setPen(palette().color(QPalette::WindowText));
     }
     maler.setFont(font());
-    maler.drawText(rect(), flags, AlsQString(m_fenster->text));
+    maler.drawText(contentsRect(), flags, text());
+}
+
+Linie::Linie(HWND__* fenster, QWidget* parent) : QFrame(parent), m_fenster(fenster) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    // The line is the standard one, whatever the dialog's colours.
+    setPalette(QApplication::palette());
+}
+
+void Linie::paintEvent(QPaintEvent*) {
+    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    QPainter maler(this);
+    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
+    drawFrame(&maler);
 }
 
 // --- the dialog window
@@ -299,6 +331,17 @@ UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
     UINT gewaehlt = 0;
     QObject::connect(&menue, &QMenu::triggered,
                      [&gewaehlt](QAction* aktion) { gewaehlt = aktion->data().toUInt(); });
+    // Opened from the keyboard, the menu starts on its first entry, as the platform's does; a
+    // screen reader hears it open by that entry's focus.
+    if (QApplication::mouseButtons() == Qt::NoButton && !menue.actions().isEmpty()) {
+        QTimer::singleShot(0, &menue, [&menue] {
+            for (QAction* aktion : menue.actions())
+                if (!aktion->isSeparator() && aktion->isEnabled()) {
+                    menue.setActiveAction(aktion);
+                    break;
+                }
+        });
+    }
     menue.exec(global);
     return gewaehlt;
 }

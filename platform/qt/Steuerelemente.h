@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -62,11 +64,25 @@ private:
     bool m_eigeneFarben = false;  // the palette holds a colour answer
 };
 
-// Static control: text (SS_LEFT, SS_CENTER, SS_RIGHT), icon (SS_ICON), etched line
-// (SS_ETCHEDHORZ).
-class Statik : public QWidget {
+// Static control with a text (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON).
+class Statik : public QLabel {
 public:
     Statik(HWND__* fenster, QWidget* parent);
+
+    // WM_SETTEXT
+    void SetzeText(const CString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};
+
+// Static control drawn as an etched line (SS_ETCHEDHORZ).
+class Linie : public QFrame {
+public:
+    Linie(HWND__* fenster, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,83 +1,33 @@
 #include "Zugaenglichkeit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
-#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHintReturnMask>
 #include <QTimer>
+#include <algorithm>
 
-#include "Bedienhilfen.h"
+#include "Bedienhilfe.h"
 #include "Steuerelemente.h"
 
 using namespace backend;
 
 namespace {
 
-// --- statics: the toolkit sees plain widgets, a screen reader wants labels
+// --- read-only edits: text that a screen reader reads, and nothing to change it with. The
+// toolkit's own interface for line edits would let a client write into them.
 
-QString OhneMnemonik(const QString& text) {
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        ergebnis += text[i];
-    }
-    return ergebnis;
-}
-
-class StatikZugang : public QAccessibleWidget {
-public:
-    explicit StatikZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-
-    QAccessible::Role role() const override {
-        const HWND__* f = RecordVon(widget());
-        if (f == nullptr) return QAccessible::StaticText;
-        switch (f->stil & SS_TYPEMASK) {
-            case SS_ICON:
-                return QAccessible::Graphic;
-            case SS_ETCHEDHORZ:
-                return QAccessible::Separator;
-            default:
-                return QAccessible::StaticText;
-        }
-    }
-
-    QString text(QAccessible::Text t) const override {
-        const HWND__* f = RecordVon(widget());
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && f != nullptr &&
-            role() == QAccessible::StaticText) {
-            const QString text = AlsQString(f->text);
-            return (f->stil & SS_NOPREFIX) ? text : OhneMnemonik(text);
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// --- read-only edits: their value is what "=" announces. The toolkit's own interface for line
-// edits has no value, and without one the value change never leaves the process.
-
-// The amount a result text begins with ("1157.63 €"), or none.
-QVariant Betrag(const QString& text) {
-    bool ok = false;
-    const double wert =
-        QLocale::c().toDouble(text.section(u' ', 0, 0, QString::SectionSkipEmpty), &ok);
-    return ok ? QVariant(wert) : QVariant();
-}
-
-class ErgebnisZugang : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleValueInterface {
+class ErgebnisZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ErgebnisZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -93,7 +43,6 @@ public:
         return s;
     }
 
-    // text
     void selection(int index, int* anfang, int* ende) const override {
         *anfang = *ende = 0;
         if (index != 0 || !Feld()->hasSelectedText()) return;
@@ -139,32 +88,123 @@ public:
         return {};
     }
 
-    // value
-    QVariant currentValue() const override { return Betrag(Feld()->text()); }
-    void setCurrentValue(const QVariant&) override {}  // read-only
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-
 private:
     QLineEdit* Feld() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-// The dialog's window is a plain widget to the toolkit.
+// --- the check box: the toolkit's Toggle only flips the tick; here it clicks, as a user does,
+// so that the dialog hears of it. The click runs once the client's call has returned.
+
+class HakenZugang : public QAccessibleWidget {
+public:
+    explicit HakenZugang(QAbstractButton* haken)
+        : QAccessibleWidget(haken, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Haken()->accessibleName().isEmpty())
+            return Haken()->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Haken()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        QStringList namen;
+        if (Haken()->isEnabled()) namen << toggleAction();
+        return namen + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& aktion) override {
+        if (aktion != toggleAction()) {
+            QAccessibleWidget::doAction(aktion);
+            return;
+        }
+        if (!Haken()->isEnabled()) return;
+        QMetaObject::invokeMethod(Haken(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+
+private:
+    QAbstractButton* Haken() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The dialog's window is a plain widget to the toolkit; the etched line is a plain frame.
 class DialogZugang : public QAccessibleWidget {
 public:
     explicit DialogZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
 };
 
+class LinienZugang : public QAccessibleWidget {
+public:
+    explicit LinienZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Separator) {}
+};
+
+// --- announcements: a notification that a screen reader speaks as it appears. It is no widget
+// and belongs to the application, not to the dialog: inside the dialog a screen reader would
+// read the dialog's title before each message.
+
+class Ansage : public QObject {
+public:
+    using QObject::QObject;
+    QString text;
+    bool zeigt = false;
+};
+
+class AnsageZugang : public QAccessibleObject {
+public:
+    explicit AnsageZugang(Ansage* ansage) : QAccessibleObject(ansage) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Objekt()->text : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !Objekt()->zeigt;
+        return s;
+    }
+
+private:
+    Ansage* Objekt() const { return static_cast<Ansage*>(object()); }
+};
+
+void Zeige(Ansage* ansage, bool zeigen) {
+    if (ansage->zeigt == zeigen) return;
+    ansage->zeigt = zeigen;
+    QAccessibleEvent event(ansage, zeigen ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Sage(Ansage* ansage, const QString& text) {
+    Zeige(ansage, false);
+    ansage->text = text;
+    QAccessibleEvent event(ansage, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    Zeige(ansage, true);
+}
+
 bool Zustaendig(QObject* objekt) {
-    if (dynamic_cast<Statik*>(objekt) != nullptr) return true;
+    if (dynamic_cast<Linie*>(objekt) != nullptr) return true;
+    if (dynamic_cast<Haken*>(objekt) != nullptr) return true;
     if (dynamic_cast<Dialogfenster*>(objekt) != nullptr) return true;
     const auto* eingabe = dynamic_cast<Eingabe*>(objekt);
     return eingabe != nullptr && eingabe->isReadOnly();
 }
 
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
-    if (auto* statik = dynamic_cast<Statik*>(objekt)) return new StatikZugang(statik);
+    if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
+    if (auto* linie = dynamic_cast<Linie*>(objekt)) return new LinienZugang(linie);
+    if (auto* haken = dynamic_cast<Haken*>(objekt)) return new HakenZugang(haken);
     if (auto* fenster = dynamic_cast<Dialogfenster*>(objekt)) return new DialogZugang(fenster);
     if (auto* eingabe = dynamic_cast<Eingabe*>(objekt); eingabe != nullptr && eingabe->isReadOnly())
         return new ErgebnisZugang(eingabe);
@@ -172,7 +212,9 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 }
 
 bool Eigen(QAccessibleInterface* schnittstelle) {
-    return dynamic_cast<StatikZugang*>(schnittstelle) != nullptr ||
+    return dynamic_cast<AnsageZugang*>(schnittstelle) != nullptr ||
+           dynamic_cast<LinienZugang*>(schnittstelle) != nullptr ||
+           dynamic_cast<HakenZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<DialogZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<ErgebnisZugang*>(schnittstelle) != nullptr;
 }
@@ -188,51 +230,132 @@ void Erneuere(QWidget* w) {
     QAccessible::queryAccessibleInterface(w);
 }
 
-// --- names and descriptions from the table
+// --- names, label relations and descriptions from the application's table
 
-const Bedienhilfe* EintragFuer(const HWND__* dialog, UINT vorlage, int id) {
-    for (const Bedienhilfe& h : kBedienhilfen) {
-        if (h.vorlage != static_cast<int>(vorlage) || h.id != id) continue;
-        if (h.solange == 0) return &h;
-        for (const auto& e : dialog->elemente)
-            if (e->id == h.solange && e->widget && !e->widget->isHidden()) return &h;
-    }
+HWND__* Element(const HWND__* dialog, int id) {
+    for (const auto& e : dialog->elemente)
+        if (e->id == id) return e.get();
     return nullptr;
 }
 
-void Benenne(const HWND__* dialog, UINT vorlage) {
-    if (dialog->abgebaut) return;
-    for (const auto& e : dialog->elemente) {
-        QWidget* w = e->widget;
-        if (w == nullptr || e->id == -1) continue;
-        const Bedienhilfe* h = EintragFuer(dialog, vorlage, e->id);
-        if (h == nullptr) continue;
-        const QString name = h->name != nullptr ? QString::fromUtf8(h->name) : QString();
-        const QString beschreibung =
-            h->beschreibung != nullptr ? QString::fromUtf8(h->beschreibung) : QString();
-        // Setting them tells a screen reader only when they change.
-        if (w->accessibleName() != name) w->setAccessibleName(name);
-        if (w->accessibleDescription() != beschreibung) w->setAccessibleDescription(beschreibung);
-    }
+HWND__* Label(const HWND__* dialog, const Beschriftung& b) {
+    if (b.id != -1) return Element(dialog, b.id);  // -1: a label without an id
+    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
+    return dialog->elemente[static_cast<size_t>(b.platz)].get();
 }
 
-// Names that hold only while a label shows follow that label.
-class Namenswaechter : public QObject {
+QString Beschreibung(const Bedienhilfe* h) {
+    return h != nullptr && h->beschreibung != nullptr ? QString::fromUtf8(h->beschreibung)
+                                                      : QString();
+}
+
+// The state of one dialog: what its table says, the result fields a command changed and the
+// notification that tells of them.
+class Zugang : public QObject {
 public:
-    Namenswaechter(const HWND__* dialog, UINT vorlage)
-        : QObject(dialog->widget), m_dialog(dialog), m_vorlage(vorlage) {}
+    Zugang(HWND__* dialog, UINT vorlage)
+        : QObject(dialog->widget),
+          m_dialog(dialog),
+          m_vorlage(vorlage),
+          m_ansage(new Ansage(this)) {}
+
+    // Each label that shows is its control's label, and the control's name is what the labels
+    // that show say. A control whose labels are all hidden (with it) keeps the name of all.
+    void Benenne() {
+        if (m_dialog->abgebaut) return;
+        for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
+            if (h.vorlage != static_cast<int>(m_vorlage)) continue;
+            HWND__* element = Element(m_dialog, h.id);
+            if (element == nullptr || !element->widget) continue;
+            QWidget* w = element->widget;
+            QStringList sichtbar;
+            QStringList alle;
+            for (const Beschriftung& b : h.beschriftungen) {
+                HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                auto* text =
+                    label != nullptr ? dynamic_cast<QLabel*>(label->widget.data()) : nullptr;
+                if (text == nullptr) continue;
+                const QString name =
+                    QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
+                alle << name;
+                const bool zeigt = !text->isHidden();
+                if (zeigt) sichtbar << name;
+                if (text->buddy() != (zeigt ? w : nullptr)) text->setBuddy(zeigt ? w : nullptr);
+            }
+            QString name;
+            if (!alle.isEmpty()) {
+                QStringList teile;
+                if (auto* knopf = dynamic_cast<QAbstractButton*>(w))
+                    teile << knopf->text().remove(u'&');
+                teile << (sichtbar.isEmpty() ? alle : sichtbar);
+                teile.removeAll(QString());
+                name = teile.join(u' ');
+            }
+            // Setting them tells a screen reader only when they change.
+            if (w->accessibleName() != name) w->setAccessibleName(name);
+            const QString beschreibung = Beschreibung(&h);
+            if (w->accessibleDescription() != beschreibung)
+                w->setAccessibleDescription(beschreibung);
+        }
+    }
+
+    // Names that hold only while a label shows follow that label.
+    void Beobachte() {
+        for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
+            if (h.vorlage != static_cast<int>(m_vorlage)) continue;
+            for (const Beschriftung& b : h.beschriftungen)
+                if (HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                    label && label->widget)
+                    label->widget->installEventFilter(this);
+        }
+    }
+
+    void Geaendert(HWND__* feld) {
+        if (std::find(m_geaendert.begin(), m_geaendert.end(), feld) == m_geaendert.end())
+            m_geaendert.push_back(feld);
+    }
+
+    // A screen reader speaks a change of the object that has the focus only; a notification
+    // it speaks as it appears, wherever the focus is.
+    void SageAn() {
+        if (m_geaendert.empty() || m_dialog->abgebaut) return;
+        QStringList saetze;
+        for (const auto& e : m_dialog->elemente) {
+            if (std::find(m_geaendert.begin(), m_geaendert.end(), e.get()) == m_geaendert.end())
+                continue;
+            const auto* feld = static_cast<QLineEdit*>(e->widget.data());
+            if (feld->text().isEmpty()) continue;
+            const QString name =
+                QAccessible::queryAccessibleInterface(e->widget)->text(QAccessible::Name);
+            saetze << (name.isEmpty() ? feld->text() : name + u' ' + feld->text());
+        }
+        m_geaendert.clear();
+        if (!saetze.isEmpty()) Sage(m_ansage, saetze.join(u", "));
+    }
+
+    // Once the focus moves on, the last announcement is over.
+    void FokusWeg() { Zeige(m_ansage, false); }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            Benenne(m_dialog, m_vorlage);
+            Benenne();
         return QObject::eventFilter(objekt, event);
     }
 
 private:
-    const HWND__* m_dialog;
+    HWND__* m_dialog;
     UINT m_vorlage;
+    Ansage* m_ansage;
+    std::vector<HWND__*> m_geaendert;
 };
+
+Zugang* ZugangVon(const HWND__* dialog) {
+    if (!dialog->widget) return nullptr;
+    for (QObject* kind : dialog->widget->children())
+        if (auto* zugang = dynamic_cast<Zugang*>(kind)) return zugang;
+    return nullptr;
+}
 
 // --- the keyboard comes back: when a message box or the About box over the dialog closes, the
 // dialog has the keyboard again, with the focus where it was, as with the platform's dialogs.
@@ -327,17 +450,6 @@ void FolgeDemFokus(HWND__* dialog) {
     folge(QApplication::focusWidget());
 }
 
-// --- announcements: a result field's new value. The toolkit tells of the new text by itself;
-// the value goes out as soon as the text is in place, so that it is never the old one.
-
-void KuendigeAn(HWND__* element) {
-    auto* feld = static_cast<Eingabe*>(element->widget.data());
-    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld] {
-        QAccessibleValueChangeEvent event(feld, Betrag(feld->text()));
-        QAccessible::updateAccessibility(&event);
-    });
-}
-
 }  // namespace
 
 namespace backend {
@@ -349,21 +461,28 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     }();
     (void)eingerichtet;
 
-    auto* waechter = new Namenswaechter(dialog, vorlage);
-    for (const Bedienhilfe& h : kBedienhilfen) {
-        if (h.vorlage != static_cast<int>(vorlage) || h.solange == 0) continue;
-        for (const auto& e : dialog->elemente)
-            if (e->id == h.solange && e->widget) e->widget->installEventFilter(waechter);
-    }
+    auto* zugang = new Zugang(dialog, vorlage);
     Erneuere(dialog->widget);
     for (const auto& e : dialog->elemente) {
         if (!e->widget) continue;
         Erneuere(e->widget);
-        if (e->art == Fensterart::Eingabe && (e->stil & ES_READONLY)) KuendigeAn(e.get());
+        if (e->art == Fensterart::Eingabe && (e->stil & ES_READONLY)) {
+            HWND__* feld = e.get();
+            QObject::connect(static_cast<QLineEdit*>(feld->widget.data()), &QLineEdit::textChanged,
+                             zugang, [zugang, feld] { zugang->Geaendert(feld); });
+        }
     }
-    Benenne(dialog, vorlage);
+    zugang->Benenne();
+    zugang->Beobachte();
+    QObject::connect(qApp, &QApplication::focusChanged, zugang,
+                     [zugang](QWidget*, QWidget*) { zugang->FokusWeg(); });
     FolgeDemFokus(dialog);
     new Tastaturweg(dialog->widget);
+}
+
+void SageErgebnisseAn(HWND__* dialog) {
+    if (dialog == nullptr || !dialog->Aktiv()) return;
+    if (Zugang* zugang = ZugangVon(dialog)) zugang->SageAn();
 }
 
 }  // namespace backend

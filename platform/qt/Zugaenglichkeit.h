@@ -1,6 +1,7 @@
 // What makes a dialog usable by screen readers and from the keyboard alone, beyond what the
-// toolkit's widgets bring: names and descriptions from the program's table, roles for the
-// statics, the result fields' announcements and a focus frame that shows on any background.
+// toolkit's widgets bring: names, label relations and descriptions from the application's
+// table, a check box whose accessible toggle is a click, result fields that cannot be written,
+// announcements of new results and a focus frame that shows on any background.
 #pragma once
 
 #include "Backend.h"
@@ -9,5 +10,9 @@ namespace backend {
 
 // Once the controls of the dialog built from template vorlage exist.
 void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage);
+
+// After a command of the dialog: the result fields whose text it changed are told to a screen
+// reader through the control that has the focus.
+void SageErgebnisseAn(HWND__* dialog);
 
 }  // namespace backend

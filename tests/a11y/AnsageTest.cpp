@@ -1,6 +1,6 @@
-// A screen reader speaks a result field's new value: after "=" (and every write step that
-// changes a result) the field tells of its new text and value, and at that moment it already
-// shows them, so nothing is read one step late.
+// A screen reader speaks a result field's new text: the field tells of it once, showing it at
+// that moment, and after "=" a notification that names the fields that changed and what they
+// now show appears, since a screen reader speaks a notification wherever the focus is.
 #include <QAccessible>
 #include <QMessageBox>
 
@@ -10,16 +10,18 @@
 
 namespace {
 
-// The events of one object that tell of a new text or value, in order. (The toolkit also
-// tells of every text put in again unchanged, as an update from the text to itself.)
-std::vector<Ereignis> Von(QObject* objekt) {
-    std::vector<Ereignis> liste;
+bool IstText(const Ereignis& e) {
+    return (e.art == QAccessible::TextInserted || e.art == QAccessible::TextRemoved ||
+            e.art == QAccessible::TextUpdated) &&
+           e.eingefuegt != e.entfernt;
+}
+
+// The texts of the notifications that appeared, in order.
+std::vector<QString> Ansagen() {
+    std::vector<QString> liste;
     for (const Ereignis& e : Ereignisse()) {
-        if (e.objekt != objekt) continue;
-        const bool text = e.art == QAccessible::TextInserted || e.art == QAccessible::TextRemoved ||
-                          e.art == QAccessible::TextUpdated;
-        if ((text && e.eingefuegt != e.entfernt) || e.art == QAccessible::ValueChanged)
-            liste.push_back(e);
+        if (e.art == QAccessible::ObjectShow && e.rolle == QAccessible::Notification)
+            liste.push_back(e.name);
     }
     return liste;
 }
@@ -28,18 +30,17 @@ std::vector<Ereignis> Von(QObject* objekt) {
 
 class Ansage : public Dialoglauf {
 protected:
-    // The field told of its text and of its value once each, and showed `jetzt` at both
-    // moments. (The toolkit's caret events do not matter here.)
-    void PruefeAnsage(int id, const QString& vorher, const QString& jetzt) {
+    // The field told of its new text once, with no value of its own, and showed it then.
+    void PruefeText(int id, const QString& vorher, const QString& jetzt) {
         SCOPED_TRACE(testing::Message() << "field " << id << ": " << jetzt.toStdString());
         std::vector<Ereignis> texte;
-        std::vector<Ereignis> werte;
-        for (const Ereignis& e : Von(Element(id)))
-            (e.art == QAccessible::ValueChanged ? werte : texte).push_back(e);
+        for (const Ereignis& e : Ereignisse()) {
+            if (e.objekt != Element(id)) continue;
+            EXPECT_NE(e.art, QAccessible::ValueChanged);
+            if (IstText(e)) texte.push_back(e);
+        }
         ASSERT_EQ(texte.size(), 1u);
-        ASSERT_EQ(werte.size(), 1u);
         const Ereignis& text = texte[0];
-        const Ereignis& wert = werte[0];
         if (vorher.isEmpty()) {
             EXPECT_EQ(text.art, QAccessible::TextInserted);
         } else if (jetzt.isEmpty()) {
@@ -50,19 +51,12 @@ protected:
         EXPECT_EQ(text.eingefuegt, jetzt);
         EXPECT_EQ(text.entfernt, vorher);
         EXPECT_EQ(text.wertDanach, jetzt);
-        EXPECT_EQ(wert.wertDanach, jetzt);
-        // The value is the amount, where there is one.
-        bool zahl = false;
-        const double betrag = jetzt.section(' ', 0, 0).toDouble(&zahl);
-        if (zahl) {
-            EXPECT_DOUBLE_EQ(wert.wert.toDouble(), betrag);
-        } else {
-            EXPECT_FALSE(wert.wert.isValid());
-        }
-        // A screen reader's bridge passes a value change on only for an object with a value.
-        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(Element(id));
-        ASSERT_NE(feld->valueInterface(), nullptr);
-        EXPECT_EQ(feld->valueInterface()->currentValue(), wert.wert);
+    }
+
+    // What a screen reader says of a field: its name, then its text.
+    QString Satz(int id) {
+        return QAccessible::queryAccessibleInterface(Element(id))->text(QAccessible::Name) + ' ' +
+               QString::fromStdString(Text(id).ToUtf8());
     }
 
     void Eingeben(int id, const char* text) {
@@ -79,20 +73,34 @@ TEST_F(Ansage, GleichKuendigtDieNeuenErgebnisseAn) {
         ASSERT_TRUE(TabZu(IDC_TASTE_GLEICH));
         Vergiss();
         Taste(Qt::Key_Space);
-        PruefeAnsage(IDC_ERGEBNIS, "", QString::fromUtf8("1157.63 €"));
-        PruefeAnsage(IDC_ZINSEN_NACH, "", QString::fromUtf8("157.63 €"));
+        PruefeText(IDC_ERGEBNIS, "", QString::fromUtf8("1157.63 €"));
+        PruefeText(IDC_ZINSEN_NACH, "", QString::fromUtf8("157.63 €"));
+        EXPECT_EQ(Ansagen(),
+                  std::vector<QString>{Satz(IDC_ERGEBNIS) + ", " + Satz(IDC_ZINSEN_NACH)});
 
         // A new rate: the old result makes way for the new one.
         Eingeben(IDC_ZINSSATZ, "0");
         ASSERT_TRUE(TabZu(IDC_TASTE_GLEICH));
         Vergiss();
         Taste(Qt::Key_Return);
-        PruefeAnsage(IDC_ERGEBNIS, QString::fromUtf8("1157.63 €"), QString::fromUtf8("1000.00 €"));
-        PruefeAnsage(IDC_ZINSEN_NACH, QString::fromUtf8("157.63 €"), QString::fromUtf8("0.00 €"));
+        PruefeText(IDC_ERGEBNIS, QString::fromUtf8("1157.63 €"), QString::fromUtf8("1000.00 €"));
+        PruefeText(IDC_ZINSEN_NACH, QString::fromUtf8("157.63 €"), QString::fromUtf8("0.00 €"));
+        EXPECT_EQ(Ansagen(),
+                  std::vector<QString>{Satz(IDC_ERGEBNIS) + ", " + Satz(IDC_ZINSEN_NACH)});
+
+        // With simple interest the interest field is named by the labels that show then.
+        ASSERT_TRUE(TabZu(IDC_ZINSESZINS));
+        Taste(Qt::Key_Space);
+        Eingeben(IDC_ZINSSATZ, "5");
+        ASSERT_TRUE(TabZu(IDC_TASTE_GLEICH));
+        Vergiss();
+        Taste(Qt::Key_Space);
+        EXPECT_EQ(Ansagen(),
+                  std::vector<QString>{Satz(IDC_ERGEBNIS) + ", " + Satz(IDC_ZINSEN_NACH)});
     });
 }
 
-TEST_F(Ansage, FehlerUndLeerenWerdenAngesagtUnveraenderteErgebnisseNicht) {
+TEST_F(Ansage, FehlerWerdenAngesagtUnveraenderteUndGeleerteErgebnisseNicht) {
     Laufe([&] {
         Eingeben(IDC_GRUNDKAPITAL, "1000");
         Eingeben(IDC_ZINSSATZ, "5");
@@ -107,8 +115,11 @@ TEST_F(Ansage, FehlerUndLeerenWerdenAngesagtUnveraenderteErgebnisseNicht) {
         ASSERT_TRUE(TabZu(IDC_TASTE_5));
         Vergiss();
         Taste(Qt::Key_Space);
-        EXPECT_TRUE(Von(Element(IDC_ERGEBNIS)).empty());
-        EXPECT_TRUE(Von(Element(IDC_ZINSEN_NACH)).empty());
+        EXPECT_TRUE(std::none_of(Ereignisse().begin(), Ereignisse().end(), [&](const Ereignis& e) {
+            return IstText(e) &&
+                   (e.objekt == Element(IDC_ERGEBNIS) || e.objekt == Element(IDC_ZINSEN_NACH));
+        }));
+        EXPECT_TRUE(Ansagen().empty());
 
         // The query years (now 25) exceed the term: the interest field says so.
         ASSERT_TRUE(TabZu(IDC_TASTE_GLEICH));
@@ -116,14 +127,16 @@ TEST_F(Ansage, FehlerUndLeerenWerdenAngesagtUnveraenderteErgebnisseNicht) {
             [](QMessageBox& box, const CString&, const CString&) { box.accept(); });
         Vergiss();
         Taste(Qt::Key_Space);
-        EXPECT_TRUE(Von(Element(IDC_ERGEBNIS)).empty());
-        PruefeAnsage(IDC_ZINSEN_NACH, QString::fromUtf8("102.50 €"), "Eingabe-Fehler");
+        PruefeText(IDC_ZINSEN_NACH, QString::fromUtf8("102.50 €"), "Eingabe-Fehler");
+        EXPECT_EQ(Ansagen(), std::vector<QString>{Satz(IDC_ZINSEN_NACH)});
 
         ASSERT_TRUE(WarteAufTastatur(Fenster()));
         ASSERT_TRUE(TabZu(IDC_TASTE_C_ALL));
         Vergiss();
         Taste(Qt::Key_Space);
-        PruefeAnsage(IDC_ERGEBNIS, QString::fromUtf8("1102.50 €"), "");
-        PruefeAnsage(IDC_ZINSEN_NACH, "Eingabe-Fehler", "");
+        PruefeText(IDC_ERGEBNIS, QString::fromUtf8("1102.50 €"), "");
+        PruefeText(IDC_ZINSEN_NACH, "Eingabe-Fehler", "");
+        // Emptied fields have nothing to say.
+        EXPECT_TRUE(Ansagen().empty());
     });
 }

@@ -16,9 +16,12 @@ const std::vector<Ereignis>& Ereignisse() { return g_ereignisse; }
 void Vergiss() { g_ereignisse.clear(); }
 
 void Zeichne(QAccessibleEvent* event) {
-    Ereignis e{event->type(), event->object(), {}, {}, {}, {}};
-    if (QAccessibleInterface* i = event->accessibleInterface())
+    Ereignis e{event->type(), event->object(), {}, {}, {}, {}, QAccessible::NoRole, {}};
+    if (QAccessibleInterface* i = event->accessibleInterface()) {
         e.wertDanach = i->text(QAccessible::Value);
+        e.rolle = i->role();
+        e.name = i->text(QAccessible::Name);
+    }
     switch (event->type()) {
         case QAccessible::TextInserted:
             e.eingefuegt = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();

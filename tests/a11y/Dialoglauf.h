@@ -22,7 +22,9 @@ struct Ereignis {
     QString wertDanach;  // the object's value (its text) when the event went out
     QString eingefuegt;  // text events: the text inserted and removed
     QString entfernt;
-    QVariant wert;  // value changes: the value the event carries
+    QVariant wert;                                  // value changes: the value the event carries
+    QAccessible::Role rolle = QAccessible::NoRole;  // the object's role and name then
+    QString name;
 };
 
 // Every accessibility event since the last Vergiss(); the tests' main function makes the

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "Dialoglauf.h"
+#include "EingebetteteRessourcen.h"
 #include "Fensterzugang.h"
+#include "Ressourcen.h"
 #include "resource.h"
 
 namespace {
@@ -48,12 +50,12 @@ QRegion Umriss(const QWidget* w, qreal dpr) {
 
 }  // namespace
 
-struct Tabfolge {
+struct Tabzustand {
     int haken;  // Space presses on the check box before the walk
     std::vector<int> reihe;
 };
 
-class Tab : public Dialoglauf, public testing::WithParamInterface<Tabfolge> {
+class Tab : public Dialoglauf, public testing::WithParamInterface<Tabzustand> {
 protected:
     // Most of the outline has changed from the unfocused look, each pixel with a contrast of
     // at least 3:1 to what it was.
@@ -74,7 +76,7 @@ protected:
 };
 
 TEST_P(Tab, FolgtDerVorlageUndZeigtDenFokus) {
-    const Tabfolge& folge = GetParam();
+    const Tabzustand& folge = GetParam();
     Laufe([&] {
         ASSERT_EQ(Fokus(), IDOK);  // the first tab stop
         for (int i = 0; i < folge.haken; ++i) {
@@ -113,14 +115,18 @@ TEST_P(Tab, FolgtDerVorlageUndZeigtDenFokus) {
     });
 }
 
-// From "Beenden" round to "Beenden": the edits, the keys in template order (not the keypad's),
-// the interest field, "=", the check box, "C ALL". Hidden "Abbrechen" never; the years field
-// only while it shows.
-const std::vector<int> kMitZinseszins = {
-    IDC_GRUNDKAPITAL, IDC_ZINSSATZ,   IDC_LAUFZEIT,    IDC_ZINSJAHRE, IDC_ERGEBNIS, IDC_TASTE_5,
-    IDC_TASTE_6,      IDC_TASTE_1,    IDC_TASTE_2,     IDC_TASTE_0,   IDC_TASTE_7,  IDC_TASTE_3,
-    IDC_TASTE_KOMMA,  IDC_TASTE_4,    IDC_TASTE_8,     IDC_TASTE_9,   IDC_TASTE_C,  IDC_ZINSEN_NACH,
-    IDC_TASTE_GLEICH, IDC_ZINSESZINS, IDC_TASTE_C_ALL, IDOK};
+// From "Beenden" round to "Beenden": the template's tab stops in its order (so the keys in
+// template order, not the keypad's), without the hidden or disabled ones: "Abbrechen" never, the
+// years field only while it shows.
+std::vector<int> Tabstopps() {
+    const std::vector<std::int32_t> folge =
+        Tabfolge(Ressourcen(FerolantRessourcen()).Dialog(IDD_FEROLANT_DIALOG).value());
+    std::vector<int> reihe(folge.begin(), folge.end());
+    // Round from the first one, where the focus is at start.
+    std::rotate(reihe.begin(), reihe.begin() + 1, reihe.end());
+    return reihe;
+}
+const std::vector<int> kMitZinseszins = Tabstopps();
 
 std::vector<int> Ohne(std::vector<int> reihe, int id) {
     reihe.erase(std::remove(reihe.begin(), reihe.end(), id), reihe.end());
@@ -128,9 +134,9 @@ std::vector<int> Ohne(std::vector<int> reihe, int id) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zustaende, Tab,
-                         testing::Values(Tabfolge{0, kMitZinseszins},
-                                         Tabfolge{1, Ohne(kMitZinseszins, IDC_ZINSJAHRE)},
-                                         Tabfolge{2, kMitZinseszins}));
+                         testing::Values(Tabzustand{0, kMitZinseszins},
+                                         Tabzustand{1, Ohne(kMitZinseszins, IDC_ZINSJAHRE)},
+                                         Tabzustand{2, kMitZinseszins}));
 
 using Tastatur = Dialoglauf;
 

@@ -79,7 +79,7 @@ xdotool key alt+F4
 erwarte 2 "Alt+F4 (the window manager's close)"
 # The context menu: Minimieren, Schließen, a separator, the About entry.
 oeffne_menue
-xdotool key Down Down Return
+xdotool key Down Return  # opened from the keyboard, it starts on its first entry
 erwarte 3 "the context menu's \"Schließen\""
 kill -0 "$pid" 2>/dev/null || { echo "ferolant ended on a refused close"; exit 1; }
 

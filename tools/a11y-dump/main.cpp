@@ -2,19 +2,21 @@
 // prints its accessibility tree as a screen reader reads it: one object a line, indented by
 // depth, with role, name, description, value and the states that matter.
 //
-//   ferolant-a11y-dump [--einfach] [--beispiel]
+//   ferolant-a11y-dump [--simple] [--example]
 //
-// --einfach   clears the check box first (simple interest: the query row's other labels)
-// --beispiel  enters 1000, 5 and 3 and presses "=", so that the result fields hold values
+// --simple   clears the check box first (simple interest: the query row's other labels)
+// --example  enters 1000, 5 and 3 and presses "=", so that the result fields hold values
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
+#include "Bedienhilfen.h"
 #include "EingebetteteRessourcen.h"
 #include "Fensterzugang.h"
 #include "FerolantDlg.h"
@@ -68,18 +70,19 @@ int main(int argc, char** argv) {
     bool einfach = false;
     bool beispiel = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--einfach") == 0) {
+        if (std::strcmp(argv[i], "--simple") == 0) {
             einfach = true;
-        } else if (std::strcmp(argv[i], "--beispiel") == 0) {
+        } else if (std::strcmp(argv[i], "--example") == 0) {
             beispiel = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--einfach] [--beispiel]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--simple] [--example]\n", argv[0]);
             return 2;
         }
     }
 
     CWinApp anwendung;
     AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
+    AfxSetBedienhilfen(kBedienhilfen);  // as the program hands them over at start
     CFerolantDlg dlg;
     anwendung.m_pMainWnd = &dlg;
     zugang::SetzeDialogbeobachter([&](CDialog& dialog) {
