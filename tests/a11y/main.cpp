@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QAccessible::installUpdateHandler(&Zeichne);
     CWinApp anwendung;
     AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
-    AfxSetBedienhilfen(kBedienhilfen);  // as the program hands them over at start
+    AfxSetBedienhilfen(kBedienhilfen);         // as the program hands them over at start
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

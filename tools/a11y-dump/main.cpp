@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
     CWinApp anwendung;
     AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
-    AfxSetBedienhilfen(kBedienhilfen);  // as the program hands them over at start
+    AfxSetBedienhilfen(kBedienhilfen);         // as the program hands them over at start
     CFerolantDlg dlg;
     anwendung.m_pMainWnd = &dlg;
     zugang::SetzeDialogbeobachter([&](CDialog& dialog) {
