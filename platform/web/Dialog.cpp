@@ -89,7 +89,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
         hoehe = GetSystemMetrics(SM_CYICON);
     }
     Anmelden(f.get());
-    ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art),
+    ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art), f->id,
                            MulDiv(element.x, e.x, 4), MulDiv(element.y, e.y, 8), breite, hoehe,
                            f->stil, text.ToUtf8().c_str(), symbol);
     ferolant_seite_rahmen(f->nummer, (f->exStil & WS_EX_CLIENTEDGE) ? 1 : 0,

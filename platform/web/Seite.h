@@ -8,8 +8,8 @@ void ferolant_seite_dialog(int nummer, const char* titel, int breite, int hoehe,
                            int modal);
 void ferolant_seite_zeige(int nummer);
 void ferolant_seite_weg(int nummer);
-void ferolant_seite_element(int dialog, int nummer, int art, int x, int y, int breite, int hoehe,
-                            unsigned int stil, const char* text, int symbol);
+void ferolant_seite_element(int dialog, int nummer, int art, int id, int x, int y, int breite,
+                            int hoehe, unsigned int stil, const char* text, int symbol);
 void ferolant_seite_rahmen(int nummer, int klientenrand, int statischerRand, int modalerRand);
 void ferolant_seite_sichtbar(int nummer, int ja);
 void ferolant_seite_aktiviert(int nummer, int ja);

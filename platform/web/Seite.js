@@ -186,7 +186,7 @@ mergeInto(LibraryManager.library, {
   },
 
   ferolant_seite_element__deps: ['$Ferolant'],
-  ferolant_seite_element: function(dialog, nummer, art, x, y, b, h, stil, text, symbol) {
+  ferolant_seite_element: function(dialog, nummer, art, id, x, y, b, h, stil, text, symbol) {
     var client = Ferolant.steuerelement(dialog);
     var t = UTF8ToString(text);
     var el;
@@ -247,6 +247,7 @@ mergeInto(LibraryManager.library, {
       if (!tabstopp) el.tabIndex = -1;
     }
     el.id = 'element-' + nummer;
+    el.dataset.id = id;
     if (stil & 0x00020000 && art === 3) el.classList.add('statischer-rand');
     el.classList.add('art-' + art);
     el.style.left = x + 'px';
