@@ -188,6 +188,8 @@ export async function spieleSkript(browser, skript, adresse = seitenDatei) {
   let fehlerausgabe = '';
   let ende;
   const beendet = new Promise((r) => { ende = r; });
+  // The tool's runtime registers process handlers of its own each time; they go with it.
+  const vorher = new Set([...process.listeners('uncaughtException'), ...process.listeners('unhandledRejection')]);
   await fabrik({
     arguments: ['--window', skript],
     // The tool reads the script from its own file system: the same folder and file as here,
@@ -208,6 +210,8 @@ export async function spieleSkript(browser, skript, adresse = seitenDatei) {
     fenster: new Seitenfenster(page, adresse),
   }).catch((e) => { if (!e || e.name !== 'ExitStatus') throw e; });
   const status = await beendet;
+  for (const art of ['uncaughtException', 'unhandledRejection'])
+    for (const l of process.listeners(art)) if (!vorher.has(l)) process.removeListener(art, l);
   await page.close();
   return { ausgabe, fehlerausgabe, status };
 }
