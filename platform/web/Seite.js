@@ -173,6 +173,7 @@ mergeInto(LibraryManager.library, {
     if (!w || !w.hidden) return;
     w.hidden = false;
     if (w.tagName === 'DIALOG') w.showModal();
+    performance.mark('ferolant-dialog-' + nummer);
   },
 
   ferolant_seite_weg__deps: ['$Ferolant'],
