@@ -1,23 +1,16 @@
-// The commands on fields of 10^4 to 10^6 characters, fitted against a linear cost: every step
-// of the calculator must take time proportional to the length of the texts, no more.
+// The commands on fields of 10^4 to 10^6 characters on the real dialog, fitted against a
+// linear cost: every step, the dialog's read and write steps and typing included, must take
+// time proportional to the length of the texts, no more.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "Formular.h"
-#include "Meldungen.h"
-#include "Modulzustand.h"
-#include "Rechner.h"
+#include "Dialoglauf.h"
+#include "Headless.h"
 #include "Zahlen.h"
+#include "resource.h"
 
 namespace {
-
-class KeineMeldung : public Meldungsempfaenger {
-public:
-    void Meldung(const CString& text, const CString&) override {
-        benchmark::DoNotOptimize(text.GetString());
-    }
-};
 
 std::size_t Laenge(const benchmark::State& state) {
     return static_cast<std::size_t>(state.range(0));
@@ -26,22 +19,20 @@ std::size_t Laenge(const benchmark::State& state) {
 // "=" with all four inputs n characters long, each with a long tail the number reader must
 // look at: commas to replace, digits to read, leading zeros to skip.
 void GleichLangeFelder(benchmark::State& state) {
-    ModulzustandNeu();
-    KeineMeldung meldungen;
     const std::size_t n = Laenge(state);
     const CString kapital("1000" + std::string(n - 4, ','));
     const CString zinssatz("3," + std::string(n - 2, '5'));
     const CString laufzeit(std::string(n - 3, '0') + "100");
     const CString jahre(std::string(n - 2, ' ') + "50");
-    FerolantFormular form;
-    for (auto _ : state) {
-        form.m_Grundkapital = kapital;
-        form.m_Zinssatz = zinssatz;
-        form.m_Laufzeit = laufzeit;
-        form.m_ZinsJahre = jahre;
-        Gleich(form, meldungen);
-        benchmark::DoNotOptimize(form.m_Ergebnis.GetString());
-    }
+    ImDialog([&](CDialog& dlg) {
+        for (auto _ : state) {
+            dlg.SetDlgItemText(IDC_GRUNDKAPITAL, kapital);
+            dlg.SetDlgItemText(IDC_ZINSSATZ, zinssatz);
+            dlg.SetDlgItemText(IDC_LAUFZEIT, laufzeit);
+            dlg.SetDlgItemText(IDC_ZINSJAHRE, jahre);
+            Klicke(dlg, IDC_TASTE_GLEICH);
+        }
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(GleichLangeFelder)
@@ -51,18 +42,16 @@ BENCHMARK(GleichLangeFelder)
 
 // A digit key with an n-character active field and an n-character term to check.
 void ZifferLangeFelder(benchmark::State& state) {
-    ModulzustandNeu();
-    KeineMeldung meldungen;
     const std::size_t n = Laenge(state);
     const CString kapital(std::string(n, '1'));
-    FerolantFormular form;
-    form.m_Laufzeit = CString(std::string(n - 2, '0') + "99");
-    AktiviereGrundkapital();
-    for (auto _ : state) {
-        form.m_Grundkapital = kapital;
-        Ziffer(form, '0', meldungen);
-        benchmark::DoNotOptimize(form.m_Grundkapital.GetString());
-    }
+    ImDialog([&](CDialog& dlg) {
+        dlg.SetDlgItemText(IDC_LAUFZEIT, CString(std::string(n - 2, '0') + "99"));
+        Klicke(dlg, IDC_GRUNDKAPITAL);
+        for (auto _ : state) {
+            dlg.SetDlgItemText(IDC_GRUNDKAPITAL, kapital);
+            Klicke(dlg, IDC_TASTE_0);
+        }
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ZifferLangeFelder)
@@ -72,25 +61,35 @@ BENCHMARK(ZifferLangeFelder)
 
 // The comma key in an n-character term that is half commas.
 void KommaLangeLaufzeit(benchmark::State& state) {
-    ModulzustandNeu();
-    KeineMeldung meldungen;
     const std::size_t n = Laenge(state);
     std::string text;
     for (std::size_t i = 0; i < n; ++i) text += i % 2 ? ',' : '1';
     const CString laufzeit(text);
-    FerolantFormular form;
-    AktiviereLaufzeit();
-    for (auto _ : state) {
-        form.m_Laufzeit = laufzeit;
-        Komma(form, meldungen);
-        benchmark::DoNotOptimize(form.m_Laufzeit.GetString());
-    }
+    ImDialog([&](CDialog& dlg) {
+        Klicke(dlg, IDC_LAUFZEIT);
+        for (auto _ : state) {
+            dlg.SetDlgItemText(IDC_LAUFZEIT, laufzeit);
+            Klicke(dlg, IDC_TASTE_KOMMA);
+        }
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(KommaLangeLaufzeit)
     ->RangeMultiplier(10)
     ->Range(10'000, 1'000'000)
     ->Complexity(benchmark::oN);
+
+// Typing n characters into a field, one key press each: appending must not copy the text.
+void TippenLang(benchmark::State& state) {
+    const CString text(std::string(Laenge(state), '7'));
+    ImDialog([&](CDialog& dlg) {
+        CWnd& feld = *dlg.GetDlgItem(IDC_GRUNDKAPITAL);
+        Klicke(dlg, IDC_GRUNDKAPITAL);
+        for (auto _ : state) headless::Tippe(feld, text);
+    });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(TippenLang)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Complexity(benchmark::oN);
 
 // The number reader alone on n significant digits.
 void LiesZahlLang(benchmark::State& state) {

@@ -11,6 +11,14 @@ double g_Startkapital = 0.0;
 double g_JahresZinsen[kMaxJahre] = {};
 bool g_bJahreFehler = false;
 
+AktivesFeld AktivesEingabefeld() {
+    if (g_bKapitalAktiv) return AktivesFeld::Grundkapital;
+    if (g_bZinssatzAktiv) return AktivesFeld::Zinssatz;
+    if (g_bLaufzeitAktiv) return AktivesFeld::Laufzeit;
+    if (g_bZinsJahreAktiv) return AktivesFeld::ZinsJahre;
+    return AktivesFeld::Keins;
+}
+
 void ModulzustandNeu() {
     g_bKapitalAktiv = false;
     g_bZinssatzAktiv = false;

@@ -10,6 +10,11 @@ extern bool g_bZinssatzAktiv;
 extern bool g_bLaufzeitAktiv;
 extern bool g_bZinsJahreAktiv;
 
+// Which input field the flags make the active one: the one place that reads them. Should more
+// than one flag be set, the first in this order wins.
+enum class AktivesFeld { Keins, Grundkapital, Zinssatz, Laufzeit, ZinsJahre };
+AktivesFeld AktivesEingabefeld();
+
 // The principal of the last computation; in simple mode replaced by one year's interest.
 extern double g_Startkapital;
 // Element k-1: interest accumulated over years 1..k of the last compound computation.

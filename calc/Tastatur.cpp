@@ -10,11 +10,19 @@ void Zeige(Meldungsempfaenger& meldungen, const Meldungstext& m) {
 }
 
 // The active input field, or nullptr while none has had the focus.
-CString* AktivesFeld(FerolantFormular& form) {
-    if (g_bKapitalAktiv) return &form.m_Grundkapital;
-    if (g_bZinssatzAktiv) return &form.m_Zinssatz;
-    if (g_bLaufzeitAktiv) return &form.m_Laufzeit;
-    if (g_bZinsJahreAktiv) return &form.m_ZinsJahre;
+CString* AktivesFormularfeld(FerolantFormular& form) {
+    switch (AktivesEingabefeld()) {
+        case AktivesFeld::Grundkapital:
+            return &form.m_Grundkapital;
+        case AktivesFeld::Zinssatz:
+            return &form.m_Zinssatz;
+        case AktivesFeld::Laufzeit:
+            return &form.m_Laufzeit;
+        case AktivesFeld::ZinsJahre:
+            return &form.m_ZinsJahre;
+        case AktivesFeld::Keins:
+            break;
+    }
     return nullptr;
 }
 
@@ -36,7 +44,7 @@ void Ziffer(FerolantFormular& form, char ziffer, Meldungsempfaenger& meldungen) 
             if (*feld == "0") feld->Empty();
         }
     }
-    if (CString* feld = AktivesFeld(form)) *feld += ziffer;
+    if (CString* feld = AktivesFormularfeld(form)) *feld += ziffer;
 
     // The term is checked on every digit, whichever field took it; the text stays as typed.
     if (FeldZahl(form.m_Laufzeit) > 100.0) Zeige(meldungen, meldung::LaufzeitZuHoch());
@@ -56,7 +64,7 @@ void Komma(FerolantFormular& form, Meldungsempfaenger& meldungen) {
 }
 
 void LoescheFeld(FerolantFormular& form) {
-    if (CString* feld = AktivesFeld(form)) feld->Empty();
+    if (CString* feld = AktivesFormularfeld(form)) feld->Empty();
 }
 
 void LoescheAlles(FerolantFormular& form) {

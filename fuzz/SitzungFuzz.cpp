@@ -1,28 +1,27 @@
 // Whole sessions: the input bytes are decoded into user actions (focus, typing any bytes into an
-// input field, the keypad keys, the check box, "="), played against the calculator. After every
-// action the form must hold only what the user may see, and each action may have changed only
-// the texts it owns.
+// input field, the keypad keys, the check box, "="), played against the real dialog as the
+// program runs it, on the in-memory backend. After every action the fields must show only what
+// the user may see, and each action may have changed only the texts it owns.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Afx.h"
+#include "Ferolant.h"
 #include "Formular.h"
+#include "Headless.h"
 #include "Meldungen.h"
 #include "Modulzustand.h"
-#include "Rechner.h"
 #include "Referenz.h"
+#include "resource.h"
 
 namespace {
 
-class Aufzeichnung : public Meldungsempfaenger {
-public:
-    void Meldung(const CString& text, const CString& caption) override {
-        boxen.push_back({text, caption});
-    }
-    std::vector<Meldungstext> boxen;
-};
+// The controls of the four input fields in the order the keypad walks them, and the six
+// fields in the order of the form.
+constexpr int kEingaben[] = {IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT, IDC_ZINSJAHRE};
 
 struct Eingabe {
     const std::uint8_t* p;
@@ -60,21 +59,17 @@ int AnzahlAktiv() {
     return n;
 }
 
-void Aktiviere(int k) {
-    switch (k) {
-        case 0:
-            AktiviereGrundkapital();
-            break;
-        case 1:
-            AktiviereZinssatz();
-            break;
-        case 2:
-            AktiviereLaufzeit();
-            break;
-        default:
-            AktiviereZinsJahre();
-            break;
+// What an edit control takes of typed bytes: no control characters (nor the five bytes that
+// stand for C1 controls in Windows-1252).
+CString Getippt(const std::string& bytes) {
+    std::string text;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            continue;
+        text += c;
     }
+    return CString(std::move(text));
 }
 
 std::string Zeigbar(const CString& text) {
@@ -139,7 +134,7 @@ CString OhneKomma(const CString& t) {
     return CString(std::move(s));
 }
 
-bool Gleich(const std::vector<Meldungstext>& ist, std::vector<const Meldungstext*> soll) {
+bool Gleich(const std::vector<headless::Meldung>& ist, std::vector<const Meldungstext*> soll) {
     if (ist.size() != soll.size()) return false;
     for (std::size_t k = 0; k < ist.size(); ++k) {
         if (!(ist[k].text == soll[k]->text) || !(ist[k].caption == soll[k]->caption)) return false;
@@ -149,12 +144,14 @@ bool Gleich(const std::vector<Meldungstext>& ist, std::vector<const Meldungstext
 
 class Sitzung {
 public:
+    explicit Sitzung(CDialog& dlg) : dlg_(dlg) { form_ = Bild(); }
+
     void Pruefe(bool ok, const char* was) {
         if (ok) return;
         std::fprintf(stderr, "after action %s: %s\n", aktion_.c_str(), was);
         Zeige("before", vorher_);
         Zeige("after ", form_);
-        for (const auto& m : meldungen_.boxen) {
+        for (const auto& m : headless::Meldungen()) {
             std::fprintf(stderr, "message [%s]\n", Zeigbar(m.caption).c_str());
         }
         std::abort();
@@ -164,7 +161,7 @@ public:
         while (!ein.Ende()) {
             vorher_ = form_;
             aktivVorher_ = AnzahlAktiv();
-            meldungen_.boxen.clear();
+            headless::LoescheMeldungen();
             const std::uint8_t op = ein.Byte() % 8;
             switch (op) {
                 case 0:
@@ -187,11 +184,11 @@ public:
                     break;
                 case 6:
                     aktion_ = "check";
-                    form_.m_bZinseszins = form_.m_bZinseszins == 1 ? 0 : 1;
+                    Klicke(IDC_ZINSESZINS);
                     erwartet_ = vorher_;
-                    erwartet_.m_bZinseszins = form_.m_bZinseszins;
+                    erwartet_.m_bZinseszins = vorher_.m_bZinseszins == 1 ? 0 : 1;
                     Pruefe(Texte(erwartet_), "the check box changed a text");
-                    Pruefe(meldungen_.boxen.empty(), "the check box showed a message");
+                    Pruefe(headless::Meldungen().empty(), "the check box showed a message");
                     break;
                 default:
                     GleichTaste();
@@ -202,6 +199,37 @@ public:
     }
 
 private:
+    // What the dialog shows: the six fields and the check box, read from the controls.
+    FerolantFormular Bild() const {
+        FerolantFormular bild;
+        dlg_.GetDlgItemText(IDC_GRUNDKAPITAL, bild.m_Grundkapital);
+        dlg_.GetDlgItemText(IDC_ZINSSATZ, bild.m_Zinssatz);
+        dlg_.GetDlgItemText(IDC_LAUFZEIT, bild.m_Laufzeit);
+        dlg_.GetDlgItemText(IDC_ERGEBNIS, bild.m_Ergebnis);
+        dlg_.GetDlgItemText(IDC_ZINSJAHRE, bild.m_ZinsJahre);
+        dlg_.GetDlgItemText(IDC_ZINSEN_NACH, bild.m_ZinsenNach);
+        bild.m_bZinseszins = dlg_.IsDlgButtonChecked(IDC_ZINSESZINS) == BST_CHECKED ? 1 : 0;
+        return bild;
+    }
+
+    CWnd& Element(int id) const {
+        CWnd* element = dlg_.GetDlgItem(id);
+        if (element == nullptr) {
+            std::fprintf(stderr, "the dialog has no control %d\n", id);
+            std::abort();
+        }
+        return *element;
+    }
+
+    // A click as the user makes it; the fields are read back from the controls afterwards.
+    bool Klicke(int id) {
+        const bool genommen = headless::Klicke(Element(id));
+        form_ = Bild();
+        return genommen;
+    }
+
+    bool JahreSichtbar() const { return Element(IDC_ZINSJAHRE).IsWindowVisible() != FALSE; }
+
     bool Texte(const FerolantFormular& soll) const {
         return form_.m_Grundkapital == soll.m_Grundkapital && form_.m_Zinssatz == soll.m_Zinssatz &&
                form_.m_Laufzeit == soll.m_Laufzeit && form_.m_Ergebnis == soll.m_Ergebnis &&
@@ -218,12 +246,21 @@ private:
         Pruefe(IstErgebnistext(form_.m_ZinsenNach), "malformed ZinsenNach");
         Pruefe(form_.m_bZinseszins == 0 || form_.m_bZinseszins == 1, "check box flag not 0 or 1");
         Pruefe(form_.m_Reserve.IsEmpty(), "m_Reserve written");
+        Pruefe(JahreSichtbar() == (form_.m_bZinseszins == 1),
+               "the years field shown without compound interest, or hidden with it");
     }
 
+    // The years field takes no focus while it is hidden; the focus and the flags stay.
     void Fokus(int k) {
         aktion_ = "focus " + std::to_string(k);
-        Aktiviere(k);
-        for (int j = 0; j < 4; ++j) Pruefe(Aktiv(j) == (j == k), "focus set the wrong flags");
+        const bool verborgen = k == 3 && !JahreSichtbar();
+        const bool genommen = Klicke(kEingaben[k]);
+        Pruefe(genommen != verborgen, "focus taken by a hidden field, or refused by a shown one");
+        if (genommen) {
+            for (int j = 0; j < 4; ++j) Pruefe(Aktiv(j) == (j == k), "focus set the wrong flags");
+        } else {
+            Pruefe(AnzahlAktiv() == aktivVorher_, "a refused focus changed the flags");
+        }
         Pruefe(Texte(vorher_), "focus changed a text");
     }
 
@@ -235,16 +272,20 @@ private:
         std::string text;
         while (text.size() < laenge && !ein.Ende()) text += static_cast<char>(ein.Byte());
         aktion_ = "type " + std::to_string(k) + " (" + std::to_string(text.size()) + " bytes)";
-        Aktiviere(k);
-        Feld(form_, k) = CString(text);
         erwartet_ = vorher_;
-        Feld(erwartet_, k) = CString(text);
-        Pruefe(Texte(erwartet_), "typing changed another text");
+        CWnd& feld = Element(kEingaben[k]);
+        if (headless::Klicke(feld)) {
+            Pruefe(headless::Tippe(feld, CString(text)), "a focused field refused typing");
+            Feld(erwartet_, k) = Getippt(text);
+        }
+        form_ = Bild();
+        Pruefe(Texte(erwartet_), "typing changed another text or not the field");
+        Pruefe(headless::Meldungen().empty(), "typing showed a message");
     }
 
     void ZifferTaste(char d) {
         aktion_ = std::string("key ") + d;
-        Ziffer(form_, d, meldungen_);
+        Klicke(kTasten[d - '0']);
         erwartet_ = vorher_;
         for (int k = 0; k < 4; ++k) {
             CString& t = Feld(erwartet_, k);
@@ -253,16 +294,16 @@ private:
         }
         Pruefe(Texte(erwartet_), "a digit key changed a text it does not own");
         if (referenz::FeldZahl(form_.m_Laufzeit.Bytes()) > 100.0) {
-            Pruefe(Gleich(meldungen_.boxen, {&meldung::LaufzeitZuHoch()}),
+            Pruefe(Gleich(headless::Meldungen(), {&meldung::LaufzeitZuHoch()}),
                    "term above 100 without its message");
         } else {
-            Pruefe(meldungen_.boxen.empty(), "a digit key showed a message");
+            Pruefe(headless::Meldungen().empty(), "a digit key showed a message");
         }
     }
 
     void KommaTaste() {
         aktion_ = "key ,";
-        Komma(form_, meldungen_);
+        Klicke(IDC_TASTE_KOMMA);
         erwartet_ = vorher_;
         for (int k = 0; k < 2; ++k) {
             CString& t = Feld(erwartet_, k);
@@ -273,36 +314,36 @@ private:
         }
         Pruefe(Texte(erwartet_), "the comma key changed a text it does not own");
         if (g_bLaufzeitAktiv || g_bZinsJahreAktiv) {
-            Pruefe(Gleich(meldungen_.boxen, {&meldung::NurGanzeJahre()}),
+            Pruefe(Gleich(headless::Meldungen(), {&meldung::NurGanzeJahre()}),
                    "comma in term or years without its message");
         } else {
-            Pruefe(meldungen_.boxen.empty(), "the comma key showed a message");
+            Pruefe(headless::Meldungen().empty(), "the comma key showed a message");
         }
     }
 
     void CTaste() {
         aktion_ = "key C";
-        LoescheFeld(form_);
+        Klicke(IDC_TASTE_C);
         erwartet_ = vorher_;
         for (int k = 0; k < 4; ++k) {
             if (Aktiv(k)) Feld(erwartet_, k).Empty();
         }
         Pruefe(Texte(erwartet_), "C changed a text it does not own");
-        Pruefe(meldungen_.boxen.empty(), "C showed a message");
+        Pruefe(headless::Meldungen().empty(), "C showed a message");
     }
 
     void CAllTaste() {
         aktion_ = "key C ALL";
-        LoescheAlles(form_);
+        Klicke(IDC_TASTE_C_ALL);
         erwartet_ = FerolantFormular{};
         erwartet_.m_bZinseszins = vorher_.m_bZinseszins;
         Pruefe(Texte(erwartet_), "C ALL left a text or changed the check box");
-        Pruefe(meldungen_.boxen.empty(), "C ALL showed a message");
+        Pruefe(headless::Meldungen().empty(), "C ALL showed a message");
     }
 
     void GleichTaste() {
         aktion_ = "key =";
-        Gleich(form_, meldungen_);
+        Klicke(IDC_TASTE_GLEICH);
         const double t = referenz::FeldZahl(vorher_.m_Laufzeit.Bytes());
         const double n = referenz::FeldZahl(vorher_.m_ZinsJahre.Bytes());
 
@@ -317,7 +358,7 @@ private:
             Pruefe(form_.m_ZinsJahre == jahre, "= changed the years beyond their commas");
             Pruefe(form_.m_Ergebnis.IsEmpty() && form_.m_ZinsenNach.IsEmpty(),
                    "results not emptied with a term above 100");
-            Pruefe(Gleich(meldungen_.boxen, {&meldung::LaufzeitUeber100()}),
+            Pruefe(Gleich(headless::Meldungen(), {&meldung::LaufzeitUeber100()}),
                    "term above 100 without its message");
             return;
         }
@@ -327,10 +368,10 @@ private:
         Pruefe(form_.m_ZinsJahre == (vorgabe ? form_.m_Laufzeit : jahre),
                "= changed the years beyond their commas and the default");
         if (t < n) {
-            Pruefe(Gleich(meldungen_.boxen, {&meldung::JahreUeberLaufzeit()}),
+            Pruefe(Gleich(headless::Meldungen(), {&meldung::JahreUeberLaufzeit()}),
                    "years above the term without their message");
         } else {
-            Pruefe(meldungen_.boxen.empty(), "= showed a message");
+            Pruefe(headless::Meldungen().empty(), "= showed a message");
         }
         if (t > 0.0) {
             Pruefe(IstZahlErgebnis(form_.m_Ergebnis), "no capital after a computation");
@@ -348,10 +389,14 @@ private:
         }
     }
 
+    static constexpr int kTasten[] = {IDC_TASTE_0, IDC_TASTE_1, IDC_TASTE_2, IDC_TASTE_3,
+                                      IDC_TASTE_4, IDC_TASTE_5, IDC_TASTE_6, IDC_TASTE_7,
+                                      IDC_TASTE_8, IDC_TASTE_9};
+
+    CDialog& dlg_;
     FerolantFormular form_;
     FerolantFormular vorher_;
     FerolantFormular erwartet_;
-    Aufzeichnung meldungen_;
     int aktivVorher_ = 0;
     std::string aktion_;
 };
@@ -359,9 +404,27 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each input is a session of its own: the program starts afresh, as theApp starts it.
     ModulzustandNeu();
-    Eingabe ein{data, size};
-    Sitzung sitzung;
-    sitzung.Spiele(ein);
+    bool gespielt = false;
+    headless::SetzeDialogtreiber([&](CDialog& dialog) {
+        if (&dialog != theApp.m_pMainWnd) return;
+        gespielt = true;
+        Eingabe ein{data, size};
+        Sitzung sitzung(dialog);
+        sitzung.Spiele(ein);
+        CWnd* beenden = dialog.GetDlgItem(IDOK);
+        if (beenden == nullptr || !headless::Klicke(*beenden) || !headless::Beendet(dialog)) {
+            std::fprintf(stderr, "\"Beenden\" does not end the dialog\n");
+            std::abort();
+        }
+    });
+    AfxWinMain();
+    headless::SetzeDialogtreiber(nullptr);
+    headless::LoescheMeldungen();
+    if (!gespielt) {
+        std::fprintf(stderr, "the dialog did not start\n");
+        std::abort();
+    }
     return 0;
 }

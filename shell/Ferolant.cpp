@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "EingebetteteRessourcen.h"
 #include "FerolantDlg.h"
 
 // clang-format off
@@ -11,6 +12,8 @@ END_MESSAGE_MAP()
 // clang-format on
 
 CFerolantApp::CFerolantApp() {
+    // The dialogs, strings and icon, for the backends that read them as data.
+    AfxSetResourceData(FerolantRessourcen());
     // Restart after a crash or an update, but no recovery and no autosave: nothing is stored.
     m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
 }

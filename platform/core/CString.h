@@ -37,7 +37,8 @@ public:
     int Remove(char ch);
 
     // Loads string resource id of the program; the text stays empty when it is missing.
-    // Provided by the platform backend, since only it knows where the resources live.
+    // Defined by the window layer (platform/layer/Resource.h), whose backend knows where the
+    // resources live; code without the layer does not call it.
     bool LoadString(unsigned int id);
 
     CString& operator+=(const CString& other) {

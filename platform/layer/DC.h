@@ -1,4 +1,13 @@
 // Drawing contexts, as far as colour answers and the minimised icon need them.
+//
+// What every backend implements:
+//   CDC::FromHandle                the object of a drawing context
+//   CDC::SetBkColor, SetTextColor  the colours a colour answer sets; each returns the one before
+//   CDC::DrawIcon                  the icon at a point of the context
+//   CPaintDC                       begins painting a window's update region, ends on destruction
+//   CreateSolidBrush               a brush of one colour that lives as long as the program
+//                                  (declared with the basic types; the Win32 API's own there)
+//   GetSystemMetrics               SM_CXICON, SM_CYICON: the size of a window's icon
 #pragma once
 
 #include "wintypes.h"

@@ -1,4 +1,14 @@
-// Modal dialogs built from a dialog template of the program's resources.
+// Modal dialogs built from a dialog template of the program's resources. OnInitDialog, OK,
+// cancel and the refusal of the cancel command are the layer's own (DialogCommon.cpp).
+//
+// What every backend implements:
+//   CDialog::DoModal    makes the window and its controls from the template (kinds, texts,
+//                       styles, tab order), owned by the parent or the main window, which takes
+//                       no input meanwhile; sends WM_INITDIALOG as OnInitDialog and, when it
+//                       returns TRUE, gives the focus to the first visible, enabled tab stop;
+//                       runs the modal loop until EndDialog; destroys the window; returns the
+//                       end code, -1 when the template is missing
+//   CDialog::EndDialog  ends the loop with the code once the handler running returns
 #pragma once
 
 #include "Wnd.h"

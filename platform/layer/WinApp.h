@@ -1,4 +1,15 @@
-// The application object and the start of the program.
+// The application object and the start of the program. The object's registration, the
+// registry key and AfxWinMain are the layer's own (WinAppCommon.cpp).
+//
+// What every backend implements:
+//   the entry point (main, WinMain)  brings the window system up, then returns AfxWinMain()
+//   CWinApp::InitInstance            the platform's start-up work; the default name (the
+//                                    executable's) when none was given
+//   CWinApp::Run                     the message loop, then ExitInstance
+//   CWinApp::OnHelp                  the standard help; the program brings no content
+//   InitCommonControlsEx             registers the common controls (declared with the basic
+//                                    types; the Win32 API's own there)
+// Resources: Resource.h.
 #pragma once
 
 #include "Wnd.h"

@@ -1,6 +1,28 @@
-// Windows, commands and data exchange. The declarations are shared by every backend; what only
-// a backend can do (find a control, show a box, paint) is implemented in platform/<backend>/,
-// what is the same everywhere (routing, data exchange) in platform/layer/.
+// Windows, controls, commands and data exchange. The declarations are shared by every backend;
+// routing (Routing.cpp) and data exchange (DataExchange.cpp) are the layer's own.
+//
+// What every backend implements (members of CWnd):
+//   ~CWnd                          detaches the object from its window; the window stays
+//   FromHandle                     the object of a window; a wrapper for one the layer did not
+//                                  create, living as long as the window
+//   GetDlgItem, GetDlgCtrlID       a dialog's control by id; a control's id (0 for a dialog)
+//   ShowWindow, IsWindowVisible    show, hide (a hidden control gives the focus up to its
+//                                  dialog), minimise, restore; returns whether it was visible
+//   EnableWindow, IsWindowEnabled  a disabled window takes no input; returns whether it was
+//   SetFocus, GetFocus             the keyboard focus; an edit that gets it notifies
+//                                  EN_SETFOCUS, once, not again while it keeps it
+//   GetWindowText, SetWindowText   a dialog's title, a control's text, in Windows-1252; an edit
+//                                  notifies EN_CHANGE on every change, the program's own too
+//   IsDlgButtonChecked, CheckDlgButton  the tick of a check box
+//   GetClientRect, IsIconic, SetIcon (through WM_SETICON)
+//   SendMessage                    WindowProc of the window, before it returns
+//   DefWindowProc                  the system's handling: SC_CLOSE as WM_CLOSE, a dialog's
+//                                  WM_CLOSE as its IDCANCEL command, minimise and restore,
+//                                  WM_SETICON, painting; 0 (the system's colours) for colour
+//                                  requests
+// and, from the user's actions, the notifications of the controls to their dialog as
+// WM_COMMAND (BN_CLICKED, EN_SETFOCUS, EN_CHANGE), and a colour request (WM_CTLCOLOR*) to the
+// dialog whenever a control or the dialog paints. Message boxes: MessageBox.h.
 #pragma once
 
 #include "CString.h"

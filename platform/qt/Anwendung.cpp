@@ -36,16 +36,16 @@ BOOL MessageBeep(UINT) {
     return TRUE;
 }
 
-bool CString::LoadString(unsigned int id) {
-    Empty();
-    if (const auto it = Ersetzte().find(id); it != Ersetzte().end()) {
-        *this = it->second;
-        return !IsEmpty();
+BOOL AfxLoadString(UINT nIDS, CString& rString) {
+    rString.Empty();
+    if (const auto it = Ersetzte().find(nIDS); it != Ersetzte().end()) {
+        rString = it->second;
+        return !rString.IsEmpty();
     }
     const std::optional<CString> text =
-        backend::Programmressourcen().LadeString(static_cast<std::uint16_t>(id));
-    if (text) *this = *text;
-    return !IsEmpty();
+        backend::Programmressourcen().LadeString(static_cast<std::uint16_t>(nIDS));
+    if (text) rString = *text;
+    return !rString.IsEmpty();
 }
 
 BOOL CWinApp::InitInstance() {

@@ -333,7 +333,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     const CString text(lpszText);
     // The platform's caption when none is given.
-    const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString("Fehler");
+    const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
     QWidget* owner = WidgetVon(this);
     if (owner != nullptr) owner = owner->window();
 

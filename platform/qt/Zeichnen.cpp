@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Backend.h"
-#include "EingebetteteRessourcen.h"
 #include "Symbolmotor.h"
 
 namespace {
@@ -27,10 +26,7 @@ std::map<UINT, std::unique_ptr<HICON__>>& Symbole() {
 
 namespace backend {
 
-const Ressourcen& Programmressourcen() {
-    static const Ressourcen ressourcen(FerolantRessourcen());
-    return ressourcen;
-}
+const Ressourcen& Programmressourcen() { return AfxGetResources(); }
 
 std::optional<COLORREF> PinselFarbe(HBRUSH pinsel) {
     if (pinsel == nullptr) return std::nullopt;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Backend.h"
-#include "EingebetteteRessourcen.h"
 #include "Seite.h"
 
 namespace {
@@ -41,10 +40,7 @@ std::vector<unsigned char> IcoDatei(const Symbolgruppe& gruppe) {
 
 namespace backend {
 
-const Ressourcen& Programmressourcen() {
-    static const Ressourcen ressourcen(FerolantRessourcen());
-    return ressourcen;
-}
+const Ressourcen& Programmressourcen() { return AfxGetResources(); }
 
 HICON LadeSymbol(UINT id) {
     static std::map<UINT, std::unique_ptr<HICON__>> geladen;
@@ -87,12 +83,12 @@ int GetSystemMetrics(int nIndex) {
     }
 }
 
-bool CString::LoadString(unsigned int id) {
-    Empty();
+BOOL AfxLoadString(UINT nIDS, CString& rString) {
+    rString.Empty();
     const std::optional<CString> text =
-        backend::Programmressourcen().LadeString(static_cast<std::uint16_t>(id));
-    if (text) *this = *text;
-    return !IsEmpty();
+        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
+    if (text) rString = *text;
+    return rString.IsEmpty() ? FALSE : TRUE;
 }
 
 BOOL CWinApp::InitInstance() {

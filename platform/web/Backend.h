@@ -11,24 +11,6 @@
 #include "Afx.h"
 #include "Ressourcen.h"
 
-// Window styles of the dialog templates, with the platform's values.
-inline constexpr DWORD WS_VISIBLE = 0x10000000;
-inline constexpr DWORD WS_DISABLED = 0x08000000;
-inline constexpr DWORD WS_BORDER = 0x00800000;
-inline constexpr DWORD WS_SYSMENU = 0x00080000;
-inline constexpr DWORD WS_TABSTOP = 0x00010000;
-inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
-inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
-inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
-inline constexpr DWORD DS_SETFONT = 0x0040;
-inline constexpr DWORD BS_TYPEMASK = 0x000F;
-inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-inline constexpr DWORD BS_CHECKBOX = 0x0002;
-inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
-inline constexpr DWORD ES_READONLY = 0x0800;
-inline constexpr DWORD SS_TYPEMASK = 0x001F;
-inline constexpr DWORD SS_ICON = 0x0003;
-
 // Kinds of window; the page knows them by the same numbers (Seite.js).
 enum class Fensterart { Dialog = 0, Knopf = 1, Haken = 2, Eingabe = 3, Statik = 4 };
 

@@ -7,6 +7,7 @@
 
 #include "Afx.h"
 #include "Dialoglauf.h"
+#include "EingebetteteRessourcen.h"
 
 int main(int argc, char** argv) {
     // The dialogs need no display; also while the test list is read at build time.
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(&Zeichne);
     CWinApp anwendung;
+    AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

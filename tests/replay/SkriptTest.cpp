@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Ausgabe.h"
-#include "Modellziel.h"
+#include "Dialogziel.h"
 #include "Skript.h"
 
 namespace {
@@ -110,6 +111,60 @@ TEST(Skript, HoertBeimErstenFehlerAuf) {
     EXPECT_EQ(skript.fehler->zeile, 5);
 }
 
+// What a message says of a bad line: the real fault, and the line quoted short and escaped.
+struct Meldungsfall {
+    const char* name;
+    std::string zeile;
+    std::string grund;
+};
+
+class Fehlermeldung : public ::testing::TestWithParam<Meldungsfall> {};
+
+TEST_P(Fehlermeldung, NenntDenFehlerUndZitiertDieZeile) {
+    std::optional<replay::Skriptfehler> fehler;
+    EXPECT_FALSE(replay::LiesZeile(GetParam().zeile, 1, fehler));
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->grund, GetParam().grund);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Fehlermeldung,
+    ::testing::Values(
+        Meldungsfall{"BlankVorne", " show", "the line begins with a blank: \" show\""},
+        Meldungsfall{"TabVorne", "\tshow", "the line begins with a tab: \"\\x09show\""},
+        Meldungsfall{"TabNachAktion", "focus\tGrundkapital",
+                     "a tab instead of a blank after \"focus\": \"focus\\x09Grundkapital\""},
+        Meldungsfall{"TabNachFeld", "type Laufzeit\t5",
+                     "a tab instead of a blank after the field name: \"type Laufzeit\\x095\""},
+        Meldungsfall{"TabInUnbekanntemWort", "press\t5",
+                     "unknown action \"press\\x095\": \"press\\x095\""},
+        Meldungsfall{"SteuerzeichenUndC1", "key \x1b[1m\xc2\x85",
+                     "unknown key \"\\x1B[1m\\u0085\": \"key \\x1B[1m\\u0085\""},
+        Meldungsfall{"KeinUtf8UndZeichenDerZitate", "x\xff\"\\",
+                     "unknown action \"x\\xFF\\\"\\\\\": \"x\\xFF\\\"\\\\\""},
+        // 80 characters shown, counted as characters, not bytes; then the length in bytes.
+        Meldungsfall{"LangeZeileGekuerzt", "key " + std::string(100, 'x'),
+                     "unknown key \"" + std::string(80, 'x') + "...\" (100 bytes): \"key " +
+                         std::string(76, 'x') + "...\" (104 bytes)"},
+        Meldungsfall{"UmlauteZaehlenEinmal", "show" + std::string(30, ' ') + "\xc3\xa4",
+                     "text after \"show\": \"show" + std::string(30, ' ') + "\xc3\xa4\""}),
+    [](const ::testing::TestParamInfo<Meldungsfall>& fall) { return fall.param.name; });
+
+// A line may be 64 MiB long; one byte more is refused without reading on.
+TEST(Skript, ZeileHoechstens64MiB) {
+    std::istringstream gerade(std::string(replay::kZeileHoechstens, '#') + "\nshow\n");
+    const replay::Skript gut = replay::LiesSkript(gerade);
+    EXPECT_FALSE(gut.fehler);
+    EXPECT_EQ(gut.aktionen.size(), 1u);
+
+    std::istringstream zuLang("show\n" + std::string(replay::kZeileHoechstens + 1, '#') + "show\n");
+    const replay::Skript schlecht = replay::LiesSkript(zuLang);
+    ASSERT_TRUE(schlecht.fehler);
+    EXPECT_EQ(schlecht.fehler->zeile, 2);
+    EXPECT_EQ(schlecht.fehler->grund, "the line is longer than 64 MiB");
+    EXPECT_EQ(schlecht.aktionen.size(), 1u);
+}
+
 TEST(Ausgabe, MaskiertZeilenumbruchUndBackslash) {
     EXPECT_EQ(replay::Maskiert(CString("a\\b\nc\x80")), "a\\\\b\\nc€");
     std::ostringstream aus;
@@ -128,38 +183,68 @@ public:
     std::vector<replay::Zustand> bilder;
 };
 
-TEST(Modellziel, BoxZeigtDieFelderVorDemBefehl) {
-    Schnappschuss schnappschuss;
-    replay::Modellziel ziel(schnappschuss);
-    schnappschuss.ziel = &ziel;
-    ASSERT_TRUE(ziel.Tippe(Feld::Laufzeit, "10"));
-    ziel.Klicke(Taste::Ziffer5);
-    ASSERT_EQ(schnappschuss.bilder.size(), 1u);
-    EXPECT_EQ(schnappschuss.bilder[0].texte[2], "10");
-    EXPECT_EQ(ziel.Zeige().texte[2], "105");
+// Runs the steps inside the real dialog's loop; the dialog must then end through "Beenden".
+void ImDialog(Schnappschuss& schnappschuss,
+              const std::function<void(replay::Spielziel&)>& schritte) {
+    std::string fehler;
+    EXPECT_TRUE(replay::LaufeDialog(
+        schnappschuss,
+        [&](replay::Spielziel& ziel) {
+            schnappschuss.ziel = &ziel;
+            schritte(ziel);
+        },
+        fehler))
+        << fehler;
+}
 
-    ziel.Klicke(Taste::Gleich);
-    ASSERT_EQ(schnappschuss.bilder.size(), 2u);
-    EXPECT_EQ(schnappschuss.bilder[1].texte[2], "105");
-    EXPECT_EQ(ziel.Zeige().texte[2], "100");
+TEST(Dialogziel, BoxZeigtDieFelderVorDemBefehl) {
+    Schnappschuss schnappschuss;
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Laufzeit, "10"));
+        ziel.Klicke(Taste::Ziffer5);
+        ASSERT_EQ(schnappschuss.bilder.size(), 1u);
+        EXPECT_EQ(schnappschuss.bilder[0].texte[2], "10");
+        EXPECT_EQ(ziel.Zeige().texte[2], "105");
+
+        ziel.Klicke(Taste::Gleich);
+        ASSERT_EQ(schnappschuss.bilder.size(), 2u);
+        EXPECT_EQ(schnappschuss.bilder[1].texte[2], "105");
+        EXPECT_EQ(ziel.Zeige().texte[2], "100");
+    });
 }
 
 // Text typed on the keyboard counts for a key only through the read step, and "C ALL" has
 // none: what was typed since the last command is simply gone.
-TEST(Modellziel, CAllVerwirftGetipptesOhneLesen) {
+TEST(Dialogziel, CAllVerwirftGetipptesOhneLesen) {
     Schnappschuss schnappschuss;
-    replay::Modellziel ziel(schnappschuss);
-    ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "4"));
-    ziel.Haken();  // reads the form: the rate member now holds 4
-    ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "44"));
-    ziel.Klicke(Taste::CAll);
-    const replay::Zustand z = ziel.Zeige();
-    for (const CString& text : z.texte) EXPECT_EQ(text, "");
-    EXPECT_FALSE(z.zinseszins);
-    EXPECT_EQ(z.aktiv, Feld::Zinssatz);
-    EXPECT_FALSE(ziel.Fokus(Feld::ZinsJahre));
-    EXPECT_TRUE(ziel.Fokus(Feld::Ergebnis));
-    EXPECT_EQ(ziel.Zeige().aktiv, Feld::Zinssatz);
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "4"));
+        ziel.Haken();  // reads the form: the rate member now holds 4
+        ASSERT_TRUE(ziel.Tippe(Feld::Zinssatz, "44"));
+        ziel.Klicke(Taste::CAll);
+        const replay::Zustand z = ziel.Zeige();
+        for (const CString& text : z.texte) EXPECT_EQ(text, "");
+        EXPECT_FALSE(z.zinseszins);
+        EXPECT_EQ(z.aktiv, Feld::Zinssatz);
+        EXPECT_FALSE(ziel.Fokus(Feld::ZinsJahre));
+        EXPECT_TRUE(ziel.Fokus(Feld::Ergebnis));
+        EXPECT_EQ(ziel.Zeige().aktiv, Feld::Zinssatz);
+    });
+}
+
+// Every run starts as the program does: a session before leaves nothing behind.
+TEST(Dialogziel, JederLaufBeginntWieDasProgramm) {
+    Schnappschuss schnappschuss;
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        ASSERT_TRUE(ziel.Tippe(Feld::Grundkapital, "7"));
+        ziel.Haken();
+    });
+    ImDialog(schnappschuss, [&](replay::Spielziel& ziel) {
+        const replay::Zustand z = ziel.Zeige();
+        for (const CString& text : z.texte) EXPECT_EQ(text, "");
+        EXPECT_TRUE(z.zinseszins);
+        EXPECT_FALSE(z.aktiv);
+    });
 }
 
 }  // namespace

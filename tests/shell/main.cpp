@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "EingebetteteRessourcen.h"
 #include "Testanwendung.h"
 
 BEGIN_MESSAGE_MAP(Testanwendung, CWinApp)
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Testanwendung anwendung;
+    AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
     g_anwendung = &anwendung;
     anwendung.InitInstance();
     ::testing::InitGoogleTest(&argc, argv);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "EingebetteteRessourcen.h"
 #include "FerolantDlg.h"
 #include "QtBackend.h"
 #include "resource.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     }
 
     CWinApp anwendung;
+    AfxSetResourceData(FerolantRessourcen());  // as the program's application object does
     CFerolantDlg dlg;
     anwendung.m_pMainWnd = &dlg;
     qtbackend::SetzeDialogbeobachter([&](CDialog& dialog) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,11 @@ std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std:
 // in fehler, when there is no window to play against; errors of the window throw
 // std::runtime_error.
 bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler);
+
+// Where another executable of the tool plays the window (on Linux the Qt dialog, whose backend
+// cannot share a process with the in-memory one): runs it with the same arguments and returns
+// its exit status, or 1 with a message when it cannot be started. nullopt where this
+// executable plays the window itself.
+std::optional<int> SpieleFensterAnderswo(char** argv);
 
 }  // namespace replay

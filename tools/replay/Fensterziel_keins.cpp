@@ -1,4 +1,4 @@
-// Builds without a window backend play against the model only.
+// Builds without a window backend play against the dialog in memory only.
 #include "Fensterziel.h"
 
 namespace replay {

@@ -11,11 +11,14 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "Afx.h"
+#include "EingebetteteRessourcen.h"
 #include "Fensterziel.h"
 #include "FerolantDlg.h"
 #include "Kennungen.h"
@@ -100,10 +103,7 @@ public:
         for (std::size_t i = 0; i < kAlleFelder.size(); ++i)
             z.texte[i] = AlsCString(Eingabefeld(kAlleFelder[i]).text());
         z.zinseszins = Kaestchen().isChecked();
-        if (g_bKapitalAktiv) z.aktiv = Feld::Grundkapital;
-        if (g_bZinssatzAktiv) z.aktiv = Feld::Zinssatz;
-        if (g_bLaufzeitAktiv) z.aktiv = Feld::Laufzeit;
-        if (g_bZinsJahreAktiv) z.aktiv = Feld::ZinsJahre;
+        z.aktiv = FeldVon(AktivesEingabefeld());
         return z;
     }
 
@@ -150,7 +150,20 @@ struct Beobachterwache {
     }
 };
 
+void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (typ != QtFatalMsg) {
+        qt_message_output(typ, kontext, text);
+        return;
+    }
+    std::fprintf(stderr, "ferolant-replay: cannot start the window: %s\n",
+                 text.simplified().toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
 }  // namespace
+
+std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
 
 bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
@@ -161,9 +174,14 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
     static int argc = 1;
     static char name[] = "ferolant-replay";
     static char* argv[] = {name, nullptr};
+    // The toolkit ends the process when it cannot reach the display (or load the platform
+    // named); the tool ends as the README says instead: a message and status 1.
+    const QtMessageHandler toolkitMeldungen = qInstallMessageHandler(&OhneAnzeige);
     QApplication toolkit(argc, argv);
+    qInstallMessageHandler(toolkitMeldungen);
 
     CWinApp app;
+    AfxSetResourceData(FerolantRessourcen());
     app.InitInstance();
     CFerolantDlg dlg;
     app.m_pMainWnd = &dlg;

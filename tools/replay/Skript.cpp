@@ -1,6 +1,7 @@
 #include "Skript.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace replay {
 
@@ -10,7 +11,74 @@ bool IstLeer(std::string_view zeile) {
     return std::all_of(zeile.begin(), zeile.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
+// The length of the UTF-8 sequence that begins at text[i], or 0 when none valid begins there.
+std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    char32_t zeichen = 0;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        zeichen = b & 0x1Fu;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        zeichen = b & 0x0Fu;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        zeichen = b & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto folge = static_cast<unsigned char>(text[i + k]);
+        if ((folge & 0xC0) != 0x80) return 0;
+        zeichen = zeichen << 6 | (folge & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode.
+    if ((n == 3 && zeichen < 0x800) || (n == 4 && (zeichen < 0x10000 || zeichen > 0x10FFFF)) ||
+        (zeichen >= 0xD800 && zeichen <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+std::string Hex(unsigned wert, int stellen) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, stellen == 2 ? "\\x%02X" : "\\u%04X", wert);
+    return puffer;
+}
+
 }  // namespace
+
+std::string Zitat(std::string_view text) {
+    constexpr int kZeichen = 80;
+    std::string aus = "\"";
+    int gezeigt = 0;
+    std::size_t i = 0;
+    while (i < text.size() && gezeigt < kZeichen) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = Utf8Laenge(text, i);
+        if (n == 0 || b < 0x20 || b == 0x7F) {
+            aus += Hex(b, 2);  // a control byte or one that is no UTF-8
+            i += 1;
+        } else if (n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            aus += Hex(static_cast<unsigned char>(text[i + 1]), 4);  // a C1 control
+            i += 2;
+        } else if (b == '"' || b == '\\') {
+            aus += '\\';
+            aus += text[i];
+            i += 1;
+        } else {
+            aus.append(text.substr(i, n));
+            i += n;
+        }
+        ++gezeigt;
+    }
+    aus += '"';
+    if (i < text.size())
+        aus.insert(aus.size() - 1, "...") += " (" + std::to_string(text.size()) + " bytes)";
+    return aus;
+}
 
 CString Getippt(std::string_view utf8) {
     // An edit control takes no control characters: U+0000-U+001F, U+007F and the C1 controls
@@ -38,12 +106,23 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
     if (IstLeer(zeile) || zeile.front() == '#') return std::nullopt;
 
     Aktion aktion;
-    aktion.zeile = zeile;
     aktion.nummer = nummer;
     auto schlecht = [&](std::string grund) {
-        fehler = Skriptfehler{nummer, std::move(grund) + ": " + zeile};
+        fehler = Skriptfehler{nummer, std::move(grund) + ": " + Zitat(zeile)};
         return std::nullopt;
     };
+    // A tab where the line must have one blank: named as such, since it looks like a blank.
+    auto tabStattBlank = [&](std::string_view teil, std::string_view wonach) {
+        const auto tab = teil.find('\t');
+        if (tab == std::string_view::npos) return false;
+        fehler = Skriptfehler{
+            nummer, "a tab instead of a blank after " + std::string(wonach) + ": " + Zitat(zeile)};
+        return true;
+    };
+
+    if (zeile.front() == ' ' || zeile.front() == '\t')
+        return schlecht(zeile.front() == ' ' ? "the line begins with a blank"
+                                             : "the line begins with a tab");
 
     const std::string_view ganz = zeile;
     const auto blank = ganz.find(' ');
@@ -52,12 +131,28 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
         blank == std::string_view::npos ? std::string_view{} : ganz.substr(blank + 1);
     const bool hatRest = blank != std::string_view::npos;
 
+    if (const auto tab = wort.find('\t'); tab != std::string_view::npos) {
+        const std::string_view vorTab = wort.substr(0, tab);
+        if (vorTab == "focus" || vorTab == "type" || vorTab == "key" || vorTab == "check" ||
+            vorTab == "show") {
+            tabStattBlank(wort, "\"" + std::string(vorTab) + "\"");
+            return std::nullopt;
+        }
+    }
+
     if (wort == "focus" || wort == "type") {
         if (!hatRest) return schlecht("field name missing");
         const auto blank2 = rest.find(' ');
         const std::string_view name = rest.substr(0, blank2);
         const auto feld = FeldNamens(name);
-        if (!feld) return schlecht("unknown field \"" + std::string(name) + "\"");
+        if (!feld) {
+            const auto tab = name.find('\t');
+            if (tab != std::string_view::npos && FeldNamens(name.substr(0, tab))) {
+                tabStattBlank(name, "the field name");
+                return std::nullopt;
+            }
+            return schlecht("unknown field " + Zitat(name));
+        }
         aktion.feld = *feld;
         if (wort == "focus") {
             if (blank2 != std::string_view::npos) return schlecht("text after the field name");
@@ -66,38 +161,81 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
             aktion.art = Aktion::Art::Tippe;
             if (blank2 != std::string_view::npos) aktion.text = Getippt(rest.substr(blank2 + 1));
         }
+        aktion.zeile = std::move(zeile);
         return aktion;
     }
     if (wort == "key") {
         const auto taste = TasteMit(rest);
-        if (!hatRest || !taste) return schlecht("unknown key \"" + std::string(rest) + "\"");
+        if (!hatRest || !taste) return schlecht("unknown key " + Zitat(rest));
         aktion.art = Aktion::Art::Klicke;
         aktion.taste = *taste;
+        aktion.zeile = std::move(zeile);
         return aktion;
     }
     if (wort == "check" || wort == "show") {
         if (hatRest) return schlecht("text after \"" + std::string(wort) + "\"");
         aktion.art = wort == "check" ? Aktion::Art::Haken : Aktion::Art::Zeige;
+        aktion.zeile = std::move(zeile);
         return aktion;
     }
-    return schlecht("unknown action \"" + std::string(wort) + "\"");
+    return schlecht("unknown action " + Zitat(wort));
 }
+
+namespace {
+
+enum class Zeilenende { Zeile, Dateiende, ZuLang, Lesefehler };
+
+// Reads up to the next "\n" (dropped) or the end of the file, but never more than
+// kZeileHoechstens bytes.
+Zeilenende NaechsteZeile(std::istream& ein, std::string& zeile) {
+    zeile.clear();
+    std::streambuf* puffer = ein.rdbuf();
+    if (puffer == nullptr || !ein.good())
+        return ein.bad() ? Zeilenende::Lesefehler : Zeilenende::Dateiende;
+    try {
+        for (;;) {
+            const int c = puffer->sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                ein.setstate(std::ios::eofbit);
+                return zeile.empty() ? Zeilenende::Dateiende : Zeilenende::Zeile;
+            }
+            if (c == '\n') return Zeilenende::Zeile;
+            if (zeile.size() == kZeileHoechstens) return Zeilenende::ZuLang;
+            zeile.push_back(static_cast<char>(c));
+        }
+    } catch (...) {
+        // The file's buffer reports a failed read (a folder, an I/O error) by throwing.
+        ein.setstate(std::ios::badbit);
+        return Zeilenende::Lesefehler;
+    }
+}
+
+}  // namespace
 
 Skript LiesSkript(std::istream& ein) {
     Skript skript;
     std::string zeile;
     int nummer = 0;
-    while (std::getline(ein, zeile)) {
+    for (;;) {
+        const Zeilenende ende = NaechsteZeile(ein, zeile);
+        if (ende == Zeilenende::Dateiende) break;
         ++nummer;
+        if (ende == Zeilenende::Lesefehler) {
+            skript.fehler = Skriptfehler{nummer, "cannot read the file"};
+            break;
+        }
+        if (ende == Zeilenende::ZuLang) {
+            skript.fehler = Skriptfehler{nummer, "the line is longer than 64 MiB"};
+            break;
+        }
         // Some editors begin a UTF-8 file with a byte order mark.
         if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF")) zeile.erase(0, 3);
         if (auto aktion = LiesZeile(std::move(zeile), nummer, skript.fehler)) {
             skript.aktionen.push_back(std::move(*aktion));
         }
         if (skript.fehler) return skript;
-        zeile.clear();
+        zeile = std::string();
     }
-    if (ein.bad()) skript.fehler = Skriptfehler{nummer + 1, "cannot read the file"};
     return skript;
 }
 

@@ -10,9 +10,11 @@
 // Blank lines and lines beginning with "#" are skipped; a "\r" ending a line is dropped.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -41,7 +43,16 @@ struct Skript {
     std::optional<Skriptfehler> fehler;
 };
 
+// The longest line a script may have: 64 MiB. A longer one (a file without line ends, say) is
+// refused with a message as soon as the limit is passed, not read to its end.
+inline constexpr std::size_t kZeileHoechstens = std::size_t{64} << 20;
+
 Skript LiesSkript(std::istream& ein);
+
+// A line (or a part of one) for a message: in double quotes, at most 80 characters shown,
+// control characters, invalid UTF-8, quotes and backslashes escaped; a longer text is cut and
+// its length in bytes given.
+std::string Zitat(std::string_view text);
 
 // One line; nullopt for a skipped line. Throws nothing: a bad line comes back in fehler.
 std::optional<Aktion> LiesZeile(std::string zeile, int nummer, std::optional<Skriptfehler>& fehler);

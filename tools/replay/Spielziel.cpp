@@ -23,6 +23,22 @@ std::optional<Feld> FeldNamens(std::string_view name) {
 
 bool IstNurLesbar(Feld feld) { return feld == Feld::Ergebnis || feld == Feld::ZinsenNach; }
 
+std::optional<Feld> FeldVon(AktivesFeld aktiv) {
+    switch (aktiv) {
+        case AktivesFeld::Grundkapital:
+            return Feld::Grundkapital;
+        case AktivesFeld::Zinssatz:
+            return Feld::Zinssatz;
+        case AktivesFeld::Laufzeit:
+            return Feld::Laufzeit;
+        case AktivesFeld::ZinsJahre:
+            return Feld::ZinsJahre;
+        case AktivesFeld::Keins:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::string_view Beschriftung(Taste taste) {
     return kBeschriftungen[static_cast<std::size_t>(taste)];
 }

@@ -1,5 +1,5 @@
 // What a replay script can do to the calculator, independent of whether it is played against
-// the model of the dialog's controls or against the real window.
+// the dialog in memory or against the real window.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CString.h"
+#include "Modulzustand.h"
 
 namespace replay {
 
@@ -20,6 +21,8 @@ inline constexpr std::array<Feld, 6> kAlleFelder = {Feld::Grundkapital, Feld::Zi
 std::string_view Name(Feld feld);
 std::optional<Feld> FeldNamens(std::string_view name);
 bool IstNurLesbar(Feld feld);  // the two result fields
+// The field that the calculator's flags make the active one, or none.
+std::optional<Feld> FeldVon(AktivesFeld aktiv);
 
 // The keypad's fourteen keys.
 enum class Taste {

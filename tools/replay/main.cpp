@@ -1,31 +1,39 @@
 // ferolant-replay [--window] SCRIPT: plays a user's actions against the calculator and prints
-// what the user sees. Without --window against the model of the dialog's controls; with it
-// against the real program's window.
+// what the user sees. Without --window against the real dialog in memory, with no window
+// system; with it against the real program's window.
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "Ausgabe.h"
+#include "Dialogziel.h"
 #include "Fensterziel.h"
-#include "Modellziel.h"
 #include "Skript.h"
-#include "Spieler.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <csignal>
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // The lines end in "\n" alone, as on every other system.
     _setmode(_fileno(stdout), _O_BINARY);
+#else
+    // A reader that goes away is an output that cannot be written: status 1, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     const bool fenster = argc == 3 && std::string_view(argv[1]) == "--window";
     if (argc != 2 && !fenster) {
         std::cerr << "usage: ferolant-replay [--window] SCRIPT\n";
         return 2;
+    }
+    if (fenster) {
+        if (const std::optional<int> status = replay::SpieleFensterAnderswo(argv)) return *status;
     }
     const std::string pfad = argv[argc - 1];
     std::ifstream datei(pfad, std::ios::binary);
@@ -37,15 +45,13 @@ int main(int argc, char** argv) {
 
     replay::Ausgabe ausgabe(std::cout);
     try {
-        if (fenster) {
-            std::string fehler;
-            if (!replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)) {
-                std::cerr << "ferolant-replay: " << fehler << '\n';
-                return 1;
-            }
-        } else {
-            replay::Modellziel ziel(ausgabe);
-            replay::Spiele(skript.aktionen, ziel, ausgabe);
+        std::string fehler;
+        const bool gespielt = fenster ? replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)
+                                      : replay::SpieleImDialog(skript.aktionen, ausgabe, fehler);
+        if (!gespielt) {
+            std::cout.flush();
+            std::cerr << "ferolant-replay: " << fehler << '\n';
+            return 1;
         }
     } catch (const std::exception& e) {
         std::cout.flush();
@@ -53,11 +59,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout.flush();
+    // A full disk, say: what was played is not all there, and the user is told.
+    const bool geschrieben = static_cast<bool>(std::cout);
+    if (!geschrieben) std::cerr << "ferolant-replay: cannot write the output\n";
 
     if (skript.fehler) {
         std::cerr << "ferolant-replay: " << pfad << ":" << skript.fehler->zeile << ": "
                   << skript.fehler->grund << '\n';
         return 2;
     }
-    return std::cout ? 0 : 1;
+    return geschrieben ? 0 : 1;
 }

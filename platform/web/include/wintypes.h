@@ -1,5 +1,4 @@
-// The platform's basic types and constants in the browser: the same as on Qt, since neither is
-// Windows and both give the names the platform's values.
+// The platform's basic types in the browser, which has no Windows API: the layer's own.
 #pragma once
 
-#include "../../qt/include/wintypes.h"
+#include "Grundtypen.h"

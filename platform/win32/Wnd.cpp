@@ -3,6 +3,7 @@
 
 #include "Fenster.h"
 #include "Menu.h"
+#include "MessageBox.h"
 #include "Win32Text.h"
 #include "WinApp.h"
 
@@ -58,10 +59,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    CString caption = lpszCaption;
-    if (lpszCaption == nullptr) {
-        if (CWinApp* app = AfxGetApp()) caption = app->m_strAppName;
-    }
+    const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
     return MessageBoxW(m_hWnd, win32::Breit(lpszText).c_str(), win32::Breit(caption).c_str(),
                        nType);
 }

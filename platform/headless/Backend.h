@@ -1,0 +1,85 @@
+// What the in-memory backend keeps behind the layer's handles: one record per window (a dialog
+// or one of its controls) with the state the user sees, menus, icons and brushes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Afx.h"
+#include "Headless.h"
+
+enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
+
+struct HMENU__ {
+    std::vector<headless::Menueeintrag> eintraege;
+    CMenu menu;  // what CMenu::FromHandle hands out
+    HMENU__() { menu.m_hMenu = this; }
+};
+
+struct HICON__ {
+    UINT id = 0;  // the icon group of the resources
+};
+
+struct HBRUSH__ {
+    COLORREF farbe = 0;
+};
+
+struct HDC__ {
+    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
+    COLORREF textFarbe = RGB(0, 0, 0);
+    CDC dc;  // what CDC::FromHandle hands out
+    HDC__() { dc.m_hDC = this; }
+};
+
+struct HWND__ {
+    Fensterart art = Fensterart::Dialog;
+    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
+    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
+    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
+    int id = 0;
+    DWORD stil = 0;
+    CString text;
+    bool sichtbar = false;
+    bool aktiviert = true;
+    bool gehakt = false;
+    bool minimiert = false;  // dialogs only
+
+    // Dialogs only.
+    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
+    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
+    HICON grossesSymbol = nullptr;
+    HICON kleinesSymbol = nullptr;
+    RECT client{0, 0, 0, 0};
+    bool beendet = false;
+    INT_PTR ergebnis = 0;
+    bool abgebaut = false;  // being destroyed: no message leaves any more
+
+    HWND__() = default;
+    HWND__(const HWND__&) = delete;
+    HWND__& operator=(const HWND__&) = delete;
+    ~HWND__();
+
+    CWnd* Fenster();  // the layer object, a wrapper made on first use
+};
+
+namespace headless {
+
+// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
+void Melde(HWND__* element, UINT code);
+
+// The window with the keyboard focus, and moving it (with the edits' focus notifications).
+HWND__* Fokus();
+void SetzeFokus(HWND__* fenster);
+// A window that goes loses the focus without a notification.
+void Vergiss(HWND__* fenster);
+
+// The innermost running dialog, which alone takes the user's input.
+HWND__* ObersterDialog();
+void BetreteSchleife(HWND__* dialog);
+void VerlasseSchleife();
+
+std::unique_ptr<HMENU__> NeuesSystemmenue();
+
+}  // namespace headless

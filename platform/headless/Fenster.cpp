@@ -1,0 +1,431 @@
+// Windows and controls held in memory: their texts, visibility, enabled state, check and focus,
+// the message boxes, and the user's actions on them.
+#include <utility>
+
+#include "Backend.h"
+
+namespace {
+
+HWND__*& FokusFenster() {
+    static HWND__* fokus = nullptr;
+    return fokus;
+}
+
+std::vector<HWND__*>& Schleifen() {
+    static std::vector<HWND__*> schleifen;
+    return schleifen;
+}
+
+headless::Meldungsbeobachter& Beobachter() {
+    static headless::Meldungsbeobachter beobachter;
+    return beobachter;
+}
+
+std::vector<headless::Meldung>& Protokoll() {
+    static std::vector<headless::Meldung> meldungen;
+    return meldungen;
+}
+
+HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+
+// Whether the user can reach the window now: shown and enabled, in the dialog whose loop runs
+// innermost, and that dialog not minimised nor ended.
+bool Erreichbar(const HWND__* f) {
+    if (f == nullptr || f->abgebaut || !f->sichtbar || !f->aktiviert) return false;
+    const HWND__* dialog = f->dialog;
+    return dialog == headless::ObersterDialog() && dialog->sichtbar && dialog->aktiviert &&
+           !dialog->minimiert && !dialog->beendet;
+}
+
+bool NimmtFokus(const HWND__* f) {
+    return f->art == Fensterart::Eingabe || f->art == Fensterart::Knopf ||
+           f->art == Fensterart::Haken;
+}
+
+}  // namespace
+
+HWND__::~HWND__() { headless::Vergiss(this); }
+
+CWnd* HWND__::Fenster() {
+    if (wnd != nullptr) return wnd;
+    if (!huelle) {
+        huelle = std::make_unique<CWnd>();
+        huelle->m_hWnd = this;
+    }
+    return huelle.get();
+}
+
+namespace headless {
+
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ziel == nullptr || ziel->dialog->abgebaut) return 0;
+    CWnd* wnd = ziel->Fenster();
+    return wnd->WindowProc(message, wParam, lParam);
+}
+
+void Melde(HWND__* element, UINT code) {
+    Sende(element->dialog, WM_COMMAND,
+          MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code)),
+          reinterpret_cast<LPARAM>(element));
+}
+
+HWND__* Fokus() { return FokusFenster(); }
+
+void SetzeFokus(HWND__* fenster) {
+    HWND__* vorher = FokusFenster();
+    if (vorher == fenster) return;  // a window that has the focus is not notified again
+    FokusFenster() = fenster;
+    if (vorher != nullptr && vorher->art == Fensterart::Eingabe) Melde(vorher, EN_KILLFOCUS);
+    if (fenster != nullptr && fenster->art == Fensterart::Eingabe && FokusFenster() == fenster)
+        Melde(fenster, EN_SETFOCUS);
+}
+
+void Vergiss(HWND__* fenster) {
+    if (FokusFenster() == fenster) FokusFenster() = nullptr;
+}
+
+HWND__* ObersterDialog() { return Schleifen().empty() ? nullptr : Schleifen().back(); }
+void BetreteSchleife(HWND__* dialog) { Schleifen().push_back(dialog); }
+void VerlasseSchleife() { Schleifen().pop_back(); }
+
+std::unique_ptr<HMENU__> NeuesSystemmenue() {
+    auto menue = std::make_unique<HMENU__>();
+    for (const Fensterbefehl& befehl : kFensterbefehle)
+        menue->eintraege.push_back({MF_STRING, befehl.id, CString::FromUtf8(befehl.text)});
+    return menue;
+}
+
+Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter) {
+    return std::exchange(Beobachter(), std::move(beobachter));
+}
+
+const std::vector<Meldung>& Meldungen() { return Protokoll(); }
+void LoescheMeldungen() { Protokoll().clear(); }
+
+bool Klicke(CWnd& control) {
+    HWND__* f = Record(&control);
+    if (!Erreichbar(f) || f->art == Fensterart::Dialog) return false;
+    if (NimmtFokus(f)) SetzeFokus(f);
+    if (f->art == Fensterart::Haken) {
+        if ((f->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX) f->gehakt = !f->gehakt;
+        Melde(f, BN_CLICKED);
+    } else if (f->art == Fensterart::Knopf) {
+        Melde(f, BN_CLICKED);
+    }
+    return true;
+}
+
+bool Tippe(CWnd& edit, const CString& text) {
+    HWND__* f = Record(&edit);
+    if (!Erreichbar(f) || f->art != Fensterart::Eingabe || (f->stil & ES_READONLY) || Fokus() != f)
+        return false;
+    // The first character replaces the selected text; each further one is appended in place,
+    // so typing costs time linear in the text's length.
+    bool ersetzt = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const auto c = static_cast<unsigned char>(text.GetAt(i));
+        // Control characters, and the five bytes that stand for C1 controls.
+        if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            continue;
+        if (!ersetzt) f->text.Empty();
+        ersetzt = true;
+        f->text += static_cast<char>(c);
+        Melde(f, EN_CHANGE);
+        if (Fokus() != f || f->dialog->beendet) return true;  // the handler moved on
+    }
+    if (!ersetzt && !f->text.IsEmpty()) {
+        f->text.Empty();
+        Melde(f, EN_CHANGE);
+    }
+    return true;
+}
+
+bool Druecke(CWnd& dialog, Taste taste) {
+    HWND__* f = Record(&dialog);
+    if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog() || f->beendet)
+        return false;
+    switch (taste) {
+        case Taste::Enter: {
+            // The default push button, else IDOK; a disabled one only beeps.
+            HWND__* standard = nullptr;
+            for (const auto& e : f->elemente)
+                if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                    standard = e.get();
+                    break;
+                }
+            if (standard == nullptr)
+                for (const auto& e : f->elemente)
+                    if (e->id == IDOK) standard = e.get();
+            if (standard != nullptr && !standard->aktiviert) {
+                MessageBeep(MB_OK);
+                return true;
+            }
+            const int id = standard != nullptr ? standard->id : IDOK;
+            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                  reinterpret_cast<LPARAM>(standard));
+            return true;
+        }
+        case Taste::Escape: {
+            HWND__* abbrechen = nullptr;
+            for (const auto& e : f->elemente)
+                if (e->id == IDCANCEL) abbrechen = e.get();
+            Sende(f, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(abbrechen));
+            return true;
+        }
+        case Taste::AltF4:
+            Sende(f, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        case Taste::F1:
+            // The help command comes from no control, so it travels on to the application.
+            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+            return true;
+    }
+    return false;
+}
+
+Farbantwort FrageFarben(CWnd& fenster) {
+    Farbantwort antwort;
+    HWND__* f = Record(&fenster);
+    if (f == nullptr || f->dialog->abgebaut) return antwort;
+    UINT frage = WM_CTLCOLORSTATIC;
+    switch (f->art) {
+        case Fensterart::Dialog:
+            frage = WM_CTLCOLORDLG;
+            break;
+        case Fensterart::Knopf:
+            frage = WM_CTLCOLORBTN;
+            break;
+        case Fensterart::Eingabe:
+            if (!(f->stil & ES_READONLY) && f->aktiviert) frage = WM_CTLCOLOREDIT;
+            break;
+        case Fensterart::Haken:
+        case Fensterart::Statik:
+            break;
+    }
+    HDC__ dc;
+    auto* pinsel = reinterpret_cast<HBRUSH>(
+        Sende(f->dialog, frage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f)));
+    if (pinsel == nullptr) return antwort;
+    antwort.gesetzt = true;
+    antwort.pinsel = pinsel->farbe;
+    antwort.textHintergrund = dc.textHintergrund;
+    antwort.text = dc.textFarbe;
+    return antwort;
+}
+
+bool IstNurLesbar(const CWnd& edit) {
+    const HWND__* f = Record(&edit);
+    return f != nullptr && f->art == Fensterart::Eingabe && (f->stil & ES_READONLY) != 0;
+}
+
+std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
+    return hMenu != nullptr ? hMenu->eintraege : std::vector<Menueeintrag>{};
+}
+
+}  // namespace headless
+
+using namespace headless;
+
+// --- CWnd
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    HWND__* f = Record(this);
+    if (f == nullptr) return nullptr;
+    for (const auto& e : f->elemente)
+        if (e->id == nID) return e->Fenster();
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    HWND__* f = Record(this);
+    return f != nullptr && f->art != Fensterart::Dialog ? f->id : 0;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    HWND__* f = Record(this);
+    if (f == nullptr) return FALSE;
+    const BOOL warSichtbar = f->sichtbar ? TRUE : FALSE;
+    constexpr int SW_SHOWMINIMIZED = 2;
+    constexpr int SW_MINIMIZE = 6;
+    constexpr int SW_RESTORE = 9;
+    switch (nCmdShow) {
+        case SW_HIDE:
+            // A hidden control gives up the focus to its dialog, not to the next control.
+            if (Fokus() == f) SetzeFokus(nullptr);
+            f->sichtbar = false;
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            if (f->art == Fensterart::Dialog) f->minimiert = true;
+            f->sichtbar = true;
+            break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL:
+            f->minimiert = false;
+            f->sichtbar = true;
+            break;
+        default:
+            f->sichtbar = true;
+            break;
+    }
+    return warSichtbar;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    HWND__* f = Record(this);
+    // Like the platform's: the window and its dialog shown.
+    return f != nullptr && f->sichtbar && f->dialog->sichtbar ? TRUE : FALSE;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    HWND__* f = Record(this);
+    if (f == nullptr) return FALSE;
+    const BOOL warGesperrt = f->aktiviert ? FALSE : TRUE;
+    f->aktiviert = bEnable != FALSE;
+    return warGesperrt;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    HWND__* f = Record(this);
+    return f != nullptr && f->aktiviert ? TRUE : FALSE;
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* vorher = GetFocus();
+    HWND__* f = Record(this);
+    if (f != nullptr && f->sichtbar && f->aktiviert) SetzeFokus(f);
+    return vorher;
+}
+
+CWnd* CWnd::GetFocus() {
+    HWND__* f = Fokus();
+    return f != nullptr ? f->Fenster() : nullptr;
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    HWND__* f = Record(this);
+    rString = f != nullptr ? f->text : CString();
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+    HWND__* f = Record(this);
+    if (f == nullptr) return;
+    f->text = CString(lpszString);
+    // An edit reports every change of its text, the program's own too.
+    if (f->art == Fensterart::Eingabe) Melde(f, EN_CHANGE);
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
+    HWND__* f = Record(GetDlgItem(nIDButton));
+    return f != nullptr && f->art == Fensterart::Haken && f->gehakt ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+    HWND__* f = Record(GetDlgItem(nIDButton));
+    if (f != nullptr && f->art == Fensterart::Haken) f->gehakt = nCheck == BST_CHECKED;
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    if (lpRect == nullptr) return;
+    HWND__* f = Record(this);
+    *lpRect = f != nullptr && f->art == Fensterart::Dialog ? f->client : RECT{0, 0, 0, 0};
+}
+
+BOOL CWnd::IsIconic() const {
+    HWND__* f = Record(this);
+    return f != nullptr && f->minimiert ? TRUE : FALSE;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    HWND__* f = Record(this);
+    if (f == nullptr || !f->systemmenue) return nullptr;
+    if (bRevert) {
+        f->systemmenue = NeuesSystemmenue();
+        return nullptr;
+    }
+    return &f->systemmenue->menu;
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    HWND__* owner = Record(this);
+    Meldung meldung{CString(lpszText),
+                    lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel), nType,
+                    owner != nullptr ? owner->dialog : nullptr};
+    Protokoll().push_back(meldung);
+    // The box takes the focus while it is open and hands it back when it closes, as a window
+    // that becomes active again does.
+    HWND__* fokus = Fokus();
+    SetzeFokus(nullptr);
+    if (Beobachter()) {
+        const auto beobachter = Beobachter();
+        beobachter(meldung);
+    }
+    if (fokus != nullptr && !fokus->dialog->abgebaut) SetzeFokus(fokus);
+    return IDOK;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND__* f = Record(this);
+    if (f == nullptr) return 0;
+    switch (message) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE:
+                    return SendMessage(WM_CLOSE);
+                case SC_MINIMIZE:
+                    if (f->art == Fensterart::Dialog) f->minimiert = true;
+                    return 0;
+                case SC_RESTORE:
+                    f->minimiert = false;
+                    return 0;
+                default:
+                    return 0;  // moving and sizing: there is no screen to do it on
+            }
+        case WM_CLOSE:
+            // A dialog turns closing into its cancel command, with the cancel button as sender.
+            if (f->art == Fensterart::Dialog) {
+                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(Record(GetDlgItem(IDCANCEL))));
+            }
+            return 0;
+        case WM_ICONERASEBKGND:
+            return 1;
+        case WM_SETICON: {
+            HICON& platz = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
+            return reinterpret_cast<LRESULT>(std::exchange(platz, reinterpret_cast<HICON>(lParam)));
+        }
+        default:
+            // Colour requests: no brush, so the platform's own colours apply.
+            (void)lParam;
+            return 0;
+    }
+}
+
+// --- menus
+
+CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
+    if (m_hMenu == nullptr) return FALSE;
+    if (nFlags & MF_SEPARATOR)
+        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
+    else
+        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
+    return TRUE;
+}

@@ -1,0 +1,15 @@
+// Message boxes and the warning beep.
+//
+// What every backend implements:
+//   CWnd::MessageBox  a modal box owned by the window's dialog, with the text as plain text,
+//                     the caption (kStandardtitel when none is given), the icon of the type's
+//                     MB_ICON* bits and one OK button; the dialog takes no input while it is
+//                     open and has the keyboard focus back where it was once it closes;
+//                     returns IDOK
+//   MessageBeep       the system's warning sound (declared with the basic types; the Win32
+//                     API's own there)
+#pragma once
+
+// The caption of a box given none, the same on every backend: what the platform's own box
+// shows on a German system.
+inline constexpr const char* kStandardtitel = "Fehler";
