@@ -11,4 +11,4 @@ if ! command -v npm >/dev/null; then
     $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm
 fi
 (cd tests/web && npm ci --no-audit --no-fund --silent)
-node --test --test-reporter=spec tests/web/Pruefung.mjs
+node --test tests/web/Pruefung.mjs

@@ -273,8 +273,14 @@ void ModaleSchleife(HWND__* dialog, const bool& beendet) {
 
 std::unique_ptr<HMENU__> NeuesSystemmenue() {
     auto menue = std::make_unique<HMENU__>();
-    // A page has no window manager: closing is the one entry a dialog's window menu keeps.
-    menue->eintraege = {{MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen")}};
+    // A page has no window manager and cannot be minimised: closing is the one window command
+    // a dialog's menu keeps, without the key that closes the browser's window here.
+    for (const Fensterbefehl& befehl : kFensterbefehle) {
+        if (befehl.id != SC_CLOSE) continue;
+        const std::string text = befehl.text;
+        menue->eintraege.push_back(
+            {MF_STRING, befehl.id, CString::FromUtf8(text.substr(0, text.find('\t')))});
+    }
     return menue;
 }
 
