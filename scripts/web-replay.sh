@@ -12,6 +12,11 @@ if [ ! -e "$wurzel/build-web/ferolant-replay.js" ] || [ ! -e "$wurzel/build-web/
     "$wurzel/scripts/web.sh" --build
 fi
 if [ ! -d "$wurzel/tests/web/node_modules/playwright-core" ]; then
+    if ! command -v npm >/dev/null; then
+        sudo_=""
+        [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+        $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm >&2
+    fi
     (cd "$wurzel/tests/web" && npm ci --no-audit --no-fund --silent) >&2
 fi
 exec node "$wurzel/tests/web/web-replay.mjs" "$1"

@@ -220,6 +220,14 @@ describe('keyboard', () => {
     assert.equal(await lies('IDC_ZINSEN_NACH'), '157.63 €');
     assert.match(await page.locator('#ansage').textContent(), /1157\.63 €/);
 
+    // A typed character outside Windows-1252 becomes "?", as the program's fields hold it.
+    await steuerelement(page, id('IDC_ZINSJAHRE')).focus();
+    await ruhig(page);
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('2Ω');
+    await ruhig(page);
+    assert.equal(await lies('IDC_ZINSJAHRE'), '2?');
+
     // Escape is refused: the dialog stays.
     await page.keyboard.press('Escape');
     await ruhig(page);
