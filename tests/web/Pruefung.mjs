@@ -227,6 +227,8 @@ describe('keyboard', () => {
     await page.keyboard.type('2Ω');
     await ruhig(page);
     assert.equal(await lies('IDC_ZINSJAHRE'), '2?');
+    await steuerelement(page, id('IDC_TASTE_GLEICH')).focus();
+    await ruhig(page);
 
     // Escape is refused: the dialog stays.
     await page.keyboard.press('Escape');
