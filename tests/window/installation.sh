@@ -40,6 +40,8 @@ for n in $sizes; do
     [ "$groesse" = "PNG ${n}x$n" ] || falsch "$png is $groesse, not PNG ${n}x$n"
 done
 andere=$(find "$prefix" -type f ! -path "$prefix/bin/$programm" ! -path "$eintrag" \
-    ! -path "$prefix/share/icons/hicolor/*/apps/$symbol.png")
+    ! -path "$prefix/share/icons/hicolor/*/apps/$symbol.png" \
+    ! -path "$prefix/share/metainfo/de.brellmoor.ferolant.metainfo.xml" \
+    ! -path "$prefix/share/man/de/man1/ferolant.1")
 [ -z "$andere" ] || falsch "also installed: $andere"
 exit $fehler
