@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 # The stages after the native build, each a script of its own, in this order. A stage script
 # that is not listed here is an error, so that none is left out without a word.
-stages=(format fuzz sanitize windows packages)
+stages=(format fuzz sanitize windows packages web)
 for script in scripts/test-stage-*.sh; do
     name=$(basename "$script" .sh)
     name=${name#test-stage-}

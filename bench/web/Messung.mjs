@@ -1,0 +1,77 @@
+// Benchmarks of the browser edition (not tests): node bench/web/Messung.mjs [N]
+//  - page weight: the page, the script, the WebAssembly inside it and the font, raw and gzip;
+//  - time to the first painted dialog in headless Chromium against the floor, a static page
+//    with the same 34 controls in the same places (the program's own page as it stands once
+//    drawn, without the program), loaded alternately N times each in one browser;
+//  - "=" over 100 years in WebAssembly (node) against the same source built natively.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { bauordner, oeffne, serviere, starteBrowser, wurzel } from '../../tests/web/Fernsteuerung.mjs';
+
+const n = Number(process.argv[2] || 31);
+const kib = (b) => `${(b / 1024).toFixed(1)} KiB`;
+const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
+
+// --- page weight
+const seite = fs.readFileSync(path.join(bauordner, 'index.html'));
+const skript = fs.readFileSync(path.join(bauordner, 'ferolant.js'));
+const schrift = fs.readFileSync(path.join(bauordner, 'dialogschrift.woff2'));
+const wasm = Buffer.from(skript.toString('latin1').match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/)[1], 'base64');
+const gz = (b) => zlib.gzipSync(b, { level: 9 }).length;
+console.log('page weight (raw / gzip -9):');
+console.log(`  index.html, font inside       ${kib(seite.length)} / ${kib(gz(seite))}`);
+console.log(`  ferolant.js, WebAssembly inside ${kib(skript.length)} / ${kib(gz(skript))}`);
+console.log(`    of which the WebAssembly      ${kib(wasm.length)} / ${kib(gz(wasm))}`);
+console.log(`    of which the font (woff2)     ${kib(schrift.length)} / ${kib(gz(schrift))}`);
+console.log(`  total as served               ${kib(seite.length + skript.length)} / ${kib(gz(seite) + gz(skript))} (goal: 400 KiB compressed)`);
+
+// --- first painted dialog against the floor
+const browser = await starteBrowser();
+const { adresse, server } = await serviere(bauordner);
+const vorlage = await browser.newPage();
+await oeffne(vorlage, adresse);
+// The floor: the drawn page as static HTML, the same elements and styles, no program.
+const boden = await vorlage.evaluate(() => {
+  const kopie = document.documentElement.cloneNode(true);
+  for (const s of kopie.querySelectorAll('script')) s.remove();
+  for (const el of kopie.querySelectorAll('img[src^="blob:"]')) el.removeAttribute('src');
+  return `<!DOCTYPE html>\n${kopie.outerHTML}`;
+});
+const steuerelemente = await vorlage.locator('#ferolant div.fenster .client > [data-id]').count();
+await vorlage.close();
+fs.writeFileSync(path.join(bauordner, 'boden.html'), boden);
+
+// The first contentful paint: the dialog's text is the first content either page draws.
+async function ersterFrame(datei) {
+  const page = await browser.newPage();
+  await page.goto(adresse + datei);
+  const ms = await page.evaluate(() => new Promise((fertig) => {
+    new PerformanceObserver((liste) => {
+      for (const e of liste.getEntries()) if (e.name === 'first-contentful-paint') fertig(e.startTime);
+    }).observe({ type: 'paint', buffered: true });
+  }));
+  await page.close();
+  return ms;
+}
+const zeiten = { boden: [], ferolant: [] };
+for (let i = 0; i < n; ++i) {
+  zeiten.boden.push(await ersterFrame('boden.html'));
+  zeiten.ferolant.push(await ersterFrame('index.html'));
+}
+await browser.close();
+server.close();
+const b = median(zeiten.boden);
+const f = median(zeiten.ferolant);
+console.log(`first painted dialog, median of ${n} loads each (${steuerelemente} controls):`);
+console.log(`  floor ${b.toFixed(1)} ms, ferolant ${f.toFixed(1)} ms, ${(f / b).toFixed(2)} times the floor (goal: 1.5)`);
+
+// --- "=" over 100 years
+const nativ = path.join(bauordner, 'nativ');
+execFileSync('cmake', ['-S', path.join(wurzel, 'bench/web'), '-B', nativ, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=Release'], { stdio: 'ignore' });
+execFileSync('cmake', ['--build', nativ], { stdio: 'ignore' });
+console.log('"=" over 100 years, median per call:');
+console.log(`  WebAssembly (node): ${execFileSync('node', [path.join(bauordner, 'bench/ferolant-web-gleichmessung.js')]).toString().trim().replace(/\n/g, ', ')}`);
+console.log(`  native:             ${execFileSync(path.join(nativ, 'bench/ferolant-web-gleichmessung')).toString().trim().replace(/\n/g, ', ')}`);

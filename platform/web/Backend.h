@@ -1,0 +1,123 @@
+// What the browser backend keeps behind the layer's handles: one record per window (a dialog
+// or one of its controls), each drawn as an element of the page with the record's number;
+// menus, icons and brushes; and the event loop that the modal loops share.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Afx.h"
+#include "Ressourcen.h"
+
+// Kinds of window; the page knows them by the same numbers (Seite.js).
+enum class Fensterart { Dialog = 0, Knopf = 1, Haken = 2, Eingabe = 3, Statik = 4 };
+
+struct HMENU__ {
+    struct Eintrag {
+        UINT flags = 0;
+        UINT id = 0;
+        CString text;
+    };
+    std::vector<Eintrag> eintraege;
+    CMenu menu;  // what CMenu::FromHandle hands out
+    HMENU__() { menu.m_hMenu = this; }
+};
+
+struct HICON__ {
+    int nummer = -1;  // the icon group as the page keeps it (an .ico file)
+};
+
+struct HBRUSH__ {
+    COLORREF farbe = 0;
+};
+
+struct HDC__ {
+    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
+    COLORREF textFarbe = RGB(0, 0, 0);
+    CDC dc;  // what CDC::FromHandle hands out
+    HDC__() { dc.m_hDC = this; }
+};
+
+struct HWND__ {
+    Fensterart art = Fensterart::Dialog;
+    int nummer = 0;                // the element's number in the page
+    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
+    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
+    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
+    int id = 0;
+    DWORD stil = 0;
+    DWORD exStil = 0;
+    CString text;      // all kinds but edits, whose text the page holds
+    std::string name;  // what the page was last told about the control's name and colours
+    std::string farben;
+
+    // Dialogs only.
+    UINT vorlage = 0;  // the template it was built from
+    LONG breite = 0;   // the client area in pixels
+    LONG hoehe = 0;
+    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
+    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
+    HICON grossesSymbol = nullptr;
+    HICON kleinesSymbol = nullptr;
+    HWND__* owner = nullptr;  // disabled while this dialog runs
+    bool beendet = false;
+    INT_PTR ergebnis = 0;
+    bool abgebaut = false;  // being destroyed: no message leaves any more
+
+    HWND__() = default;
+    HWND__(const HWND__&) = delete;
+    HWND__& operator=(const HWND__&) = delete;
+    ~HWND__();
+
+    CWnd* Fenster();  // the layer object, a wrapper made on first use
+    bool Aktiv() const { return !dialog->abgebaut; }
+};
+
+namespace backend {
+
+int NeueNummer();
+void Anmelden(HWND__* fenster);
+void Abmelden(HWND__* fenster);
+HWND__* RecordVon(int nummer);
+
+// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
+void Melde(HWND__* element, UINT code);
+
+// Asks the dialog for the colours of each of its windows and hands them to the page.
+void Faerbe(HWND__* dialog);
+
+const Ressourcen& Programmressourcen();
+HICON LadeSymbol(UINT id);
+
+void Signalton();
+
+// The entries of a window menu as it starts: what matters for a dialog in a page.
+std::unique_ptr<HMENU__> NeuesSystemmenue();
+
+// One user action of the page, as the page's event queue hands it over.
+struct Ereignis {
+    enum Art {
+        Klick = 1,      // a button or check box was pressed
+        Fokus = 2,      // an edit field got the keyboard focus
+        Aenderung = 3,  // the user changed an edit field's text
+        Befehl = 4,     // a command of the dialog's keyboard: Enter (IDOK) or Escape (IDCANCEL)
+        Menue = 5,      // the window menu was asked for
+        Menuewahl = 6,  // an entry of the window menu was chosen (wert: its id, 0: none)
+    };
+    int art = 0;
+    int nummer = 0;  // the window it happened in
+    int wert = 0;
+};
+
+// Waits for the page's next event; the program stays suspended (Asyncify) meanwhile.
+Ereignis WarteAufEreignis();
+
+// Runs the modal loop of dialog: every event goes to the window it belongs to; events of
+// other windows (the disabled owner's) are dropped, as a disabled window takes no input.
+void ModaleSchleife(HWND__* dialog, const bool& beendet);
+
+}  // namespace backend

@@ -1,0 +1,7 @@
+# Settings that the browser build needs in every folder, included by the top CMakeLists.txt
+# before the parts when FEROLANT_BACKEND is web.
+if(NOT EMSCRIPTEN)
+    message(FATAL_ERROR "The web backend is built with emscripten: "
+                        "emcmake cmake -DFEROLANT_BACKEND=web ... (Debian's emscripten)")
+endif()
+add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/kompat/Standardbibliothek.h)

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Test stage: the browser edition, built once with emscripten and tested in one headless
+# Chromium: every bundled replay script through the page, a screenshot, an accessibility audit
+# with axe-core, the labels of the fields and the keyboard.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/web.sh --build
+if ! command -v npm >/dev/null; then
+    sudo_=""
+    [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+    $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm
+fi
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+node --test tests/web/Pruefung.mjs

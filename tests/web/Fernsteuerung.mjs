@@ -1,0 +1,217 @@
+// Drives the browser edition in Debian's headless Chromium: starts the browser, serves the
+// build folder on 127.0.0.1, waits until the program waits for the next event, and plays a
+// replay script through the replay tool (build-web/ferolant-replay.js, the same script reader
+// and output writer as the native tool) against the page.
+import fs from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+export const wurzel = path.resolve(hier, '..', '..');
+export const bauordner = path.resolve(process.env.FEROLANT_WEB_BUILD || path.join(wurzel, 'build-web'));
+export const seitenDatei = pathToFileURL(path.join(bauordner, 'index.html')).href;
+const geduld = 10000;  // how long the page may take to answer one step, in ms
+
+// Playwright starts Chromium headless with a new empty profile folder of its own each time.
+export async function starteBrowser() {
+  return chromium.launch({
+    executablePath: process.env.FEROLANT_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // Chromium's sandbox cannot run as root; Playwright then adds --no-sandbox itself.
+    chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
+const arten = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.png': 'image/png',
+};
+
+// Serves the build folder on 127.0.0.1 at port (0: any free one); resolves to the address.
+export function serviere(ordner, port = 0) {
+  const server = http.createServer((anfrage, antwort) => {
+    const name = decodeURIComponent(new URL(anfrage.url, 'http://127.0.0.1').pathname);
+    const datei = path.join(ordner, name === '/' ? 'index.html' : name);
+    if (!datei.startsWith(ordner + path.sep) || !fs.existsSync(datei) || !fs.statSync(datei).isFile()) {
+      antwort.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
+      antwort.end('Nicht gefunden\n');
+      return;
+    }
+    antwort.writeHead(200, { 'Content-Type': arten[path.extname(datei)] || 'application/octet-stream' });
+    fs.createReadStream(datei).pipe(antwort);
+  });
+  return new Promise((fertig, fehler) => {
+    server.once('error', fehler);
+    server.listen(port, '127.0.0.1', () => {
+      fertig({ adresse: `http://127.0.0.1:${server.address().port}/`, server });
+    });
+  });
+}
+
+// Resolves once the program waits for the next event with none queued.
+export async function ruhig(page) {
+  await page.waitForFunction(() => {
+    const b = document.getElementById('ferolant');
+    return b !== null && b.getAttribute('aria-busy') === 'false';
+  }, null, { timeout: geduld, polling: 'raf' });
+}
+
+export async function oeffne(page, adresse = seitenDatei) {
+  await page.goto(adresse);
+  await ruhig(page);
+}
+
+// The main dialog's control with the template's id (a check box: its box).
+export function steuerelement(page, id) {
+  return page.locator(`#ferolant div.fenster [data-id="${id}"]`).first();
+}
+
+async function eingabe(page, id) {
+  const el = steuerelement(page, id);
+  const innen = el.locator('input');
+  return (await innen.count()) > 0 ? innen.first() : el;
+}
+
+// What the replay tool asks of the page (tools/replay/Fensterziel_web.cpp).
+class Seitenfenster {
+  constructor(page, adresse) {
+    this.page = page;
+    this.adresse = adresse;
+  }
+
+  async start() {
+    try {
+      await oeffne(this.page, this.adresse);
+      return 1;
+    } catch (e) {
+      process.stderr.write(`${e.message}\n`);
+      return 0;
+    }
+  }
+
+  async versuche(aktion) {
+    try {
+      return await aktion();
+    } catch (e) {
+      process.stderr.write(`${e.message}\n`);
+      return -1;
+    }
+  }
+
+  async fokus(id) {
+    return this.versuche(async () => {
+      const el = await eingabe(this.page, id);
+      const z = await el.evaluate((e) => ({
+        bedienbar: e.offsetParent !== null && !e.disabled,
+        fokus: document.activeElement === e,
+      }));
+      if (!z.bedienbar) return 0;
+      // A field that has the focus already gets no second focus notification.
+      if (!z.fokus) {
+        await el.click();
+        await this.page.waitForFunction((e) => document.activeElement === e, await el.elementHandle(),
+                                        { timeout: geduld });
+      }
+      await ruhig(this.page);
+      return 1;
+    });
+  }
+
+  async tippe(id, text) {
+    return this.versuche(async () => {
+      const el = await eingabe(this.page, id);
+      const tippbar = await el.evaluate((e) => e.offsetParent !== null && !e.disabled && !e.readOnly);
+      if (!tippbar || (await this.fokus(id)) !== 1) return 0;
+      await this.page.keyboard.press('Control+A');
+      const alles = await el.evaluate((e) => e.selectionStart === 0 && e.selectionEnd === e.value.length);
+      if (!alles) throw new Error(`Ctrl+A does not select the text of control ${id}`);
+      if (text === '') await this.page.keyboard.press('Delete');
+      else await this.page.keyboard.type(text);
+      await ruhig(this.page);
+      return 1;
+    });
+  }
+
+  async klicke(id) {
+    return this.versuche(async () => {
+      await (await eingabe(this.page, id)).click({ timeout: geduld });
+      await ruhig(this.page);
+      return 1;
+    });
+  }
+
+  async lies(id) {
+    try {
+      const el = await eingabe(this.page, id);
+      return await el.evaluate((e) => (e.type === 'checkbox' ? (e.checked ? '1' : '0') : e.value));
+    } catch (e) {
+      process.stderr.write(`${e.message}\n`);
+      return null;
+    }
+  }
+
+  async meldung() {
+    await ruhig(this.page);
+    const box = this.page.locator('dialog.meldung[open]');
+    if ((await box.count()) === 0) return null;
+    const m = await box.first().evaluate((b) => ({
+      caption: b.querySelector('.titelleiste h2').textContent,
+      text: b.querySelector('.meldungstext').textContent,
+    }));
+    await box.first().locator('.meldungsknoepfe button').click({ timeout: geduld });
+    await ruhig(this.page);
+    return m;
+  }
+
+  async ende() {
+    return this.versuche(async () => {
+      await steuerelement(this.page, 1).click({ timeout: geduld });
+      await this.page.waitForSelector('#ferolant[data-beendet]', { timeout: geduld });
+      return 1;
+    });
+  }
+}
+
+const laden = createRequire(import.meta.url);
+
+// Plays one script against a new page of the browser: what the replay tool prints on standard
+// output and standard error, and its exit status.
+export async function spieleSkript(browser, skript, adresse = seitenDatei) {
+  const page = await browser.newPage();
+  const fabrik = laden(path.join(bauordner, 'ferolant-replay.js'));
+  let ausgabe = '';
+  let fehlerausgabe = '';
+  let ende;
+  const beendet = new Promise((r) => { ende = r; });
+  // The tool's runtime registers process handlers of its own each time; they go with it.
+  const vorher = new Set([...process.listeners('uncaughtException'), ...process.listeners('unhandledRejection')]);
+  await fabrik({
+    arguments: ['--window', skript],
+    // The tool reads the script from its own file system: the same folder and file as here,
+    // or none when the file cannot be read.
+    preRun: [(modul) => {
+      modul.FS.mkdirTree(process.cwd());
+      modul.FS.chdir(process.cwd());
+      let inhalt = null;
+      try { inhalt = fs.readFileSync(skript); } catch (e) { inhalt = null; }
+      if (inhalt !== null) {
+        modul.FS.mkdirTree(path.dirname(path.resolve(skript)));
+        modul.FS.writeFile(path.resolve(skript), inhalt);
+      }
+    }],
+    print: (zeile) => { ausgabe += `${zeile}\n`; },
+    printErr: (zeile) => { fehlerausgabe += `${zeile}\n`; },
+    beendet: (status) => ende(status),
+    fenster: new Seitenfenster(page, adresse),
+  }).catch((e) => { if (!e || e.name !== 'ExitStatus') throw e; });
+  const status = await beendet;
+  for (const art of ['uncaughtException', 'unhandledRejection'])
+    for (const l of process.listeners(art)) if (!vorher.has(l)) process.removeListener(art, l);
+  await page.close();
+  return { ausgabe, fehlerausgabe, status };
+}
