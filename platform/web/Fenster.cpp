@@ -100,7 +100,8 @@ void Benenne(HWND__* dialog) {
         const Bedienhilfe* h = HilfeFuer(f);
         if (h == nullptr) continue;
         std::string nummern;
-        for (const HWND__* label : Beschriftungen(f)) nummern += ' ' + std::to_string(label->nummer);
+        for (const HWND__* label : Beschriftungen(f))
+            nummern += ' ' + std::to_string(label->nummer);
         if (!nummern.empty() && f->art != Fensterart::Eingabe)
             nummern = std::to_string(f->nummer) + nummern;
         else if (!nummern.empty())
