@@ -11,4 +11,7 @@ if ! command -v npm >/dev/null; then
     $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm
 fi
 (cd tests/web && npm ci --no-audit --no-fund --silent)
-node --test tests/web/Pruefung.mjs
+# The browser driver's scratch folders stay in the build tree and go with the run.
+tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$tmp node --test tests/web/Pruefung.mjs

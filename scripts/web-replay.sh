@@ -19,4 +19,7 @@ if [ ! -d "$wurzel/tests/web/node_modules/playwright-core" ]; then
     fi
     (cd "$wurzel/tests/web" && npm ci --no-audit --no-fund --silent) >&2
 fi
-exec node "$wurzel/tests/web/web-replay.mjs" "$1"
+# The browser driver's scratch folders stay in the build tree and go with the run.
+tmp=$(mktemp -d "$wurzel/build-web/tmp.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$tmp node "$wurzel/tests/web/web-replay.mjs" "$1"
