@@ -4,8 +4,9 @@
 # build/ferolant.png, and the program is then ended through its "Beenden" button.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fenster.sh
 
-if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
+if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
     scripts/install-deps.sh run
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLANT_TESTS=OFF
     cmake --build build -j "$(nproc)" --target ferolant
@@ -14,7 +15,7 @@ if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
     fi
     echo "There is no display here, so the calculator starts on a virtual X server (Xvfb)."
     echo "Its window is saved as a picture to build/ferolant.png; then it is ended through \"Beenden\"."
-    exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
+    im_xvfb "$0"
 fi
 
 # From here on inside the virtual X server, which has no session of its own either.
@@ -22,13 +23,13 @@ export QT_QPA_PLATFORM=xcb
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    entferne_bei_ausgang "$XDG_RUNTIME_DIR"
 fi
 build/ferolant &
 pid=$!
-if ! fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$'); then
+beende_bei_ausgang pid
+if ! fenster=$(suche_fenster --name '^Quarvel +Brellmoor$'); then
     echo "The window did not appear within 10 seconds."
-    kill "$pid" 2>/dev/null || true
     exit 1
 fi
 sleep 1  # time to paint
@@ -36,14 +37,12 @@ import -window "$fenster" build/ferolant.png
 echo "The calculator's window is running; screenshot: build/ferolant.png"
 # The focus starts on "Beenden", so Enter presses it.
 xdotool key Return
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! beendet "$pid"; then
     echo "ferolant did not end after \"Beenden\"."
-    kill "$pid"
     exit 1
 fi
-wait "$pid"
+if [ "$ende_status" -ne 0 ]; then
+    echo "ferolant ended with status $ende_status."
+    exit "$ende_status"
+fi
 echo "Ended through \"Beenden\". With a display, scripts/run.sh opens the window to work with."

@@ -7,31 +7,17 @@
 #
 #   rahmen.sh FEROLANT FOLDER
 set -euo pipefail
-
-if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
-    exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/fenster.sh"
+im_xvfb "$0" "$@"
 
 programm=$1
 ordner=$2
 mkdir -p "$ordner"
-export QT_QPA_PLATFORM=xcb
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
-
-openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
-wm=$!
+fuer_x11
+starte_openbox "$ordner/openbox.log"
 pid=""
 spion=""
-ende() {
-    for p in $spion $pid $wm; do
-        if kill -0 "$p" 2>/dev/null; then kill "$p"; fi
-    done
-}
-trap ende EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+beende_bei_ausgang pid spion
 
 fehler=0
 falsch() {
@@ -69,61 +55,53 @@ pruefe_hinweise() {
     return 0
 }
 
-# Opens the context menu with Shift+F10 and waits until it shows.
-oeffne_menue() {
-    local vorher
-    vorher=$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)
-    xdotool key shift+F10
+# Iconifies WINDOW through the window manager, which takes its owner along: expects the window's
+# unmapping, seen as the server's event that no quick return can hide, and then both it and the
+# main window back on screen. The listener is ready once it reports a property set for the
+# purpose.
+#   pruefe_ikonifizieren WINDOW NAME
+pruefe_ikonifizieren() {
+    local fenster=$1 name=$2 zurueck=0
+    : >"$ordner/ereignisse.log"
+    stdbuf -oL xev -id "$fenster" -event structure -event property >"$ordner/ereignisse.log" &
+    spion=$!
     for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)" -gt "$vorher" ] && return 0
+        xprop -id "$fenster" -f FEROLANT_BEREIT 8s -set FEROLANT_BEREIT 1
+        grep -q FEROLANT_BEREIT "$ordner/ereignisse.log" && break
         sleep 0.1
     done
-    echo "the context menu does not open on Shift+F10"
-    exit 1
-}
-
-sichtbar() {
-    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+    xdotool windowminimize "$fenster"
+    for _ in $(seq 50); do
+        if grep -q UnmapNotify "$ordner/ereignisse.log" && sichtbar "$fenster" && sichtbar "$haupt"
+        then
+            zurueck=1
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$spion" 2>/dev/null || true
+    grep -q UnmapNotify "$ordner/ereignisse.log" || falsch "openbox did not iconify the $name"
+    [ "$zurueck" = 1 ] || falsch "after iconifying the $name not both windows are on screen"
 }
 
 "$programm" &
 pid=$!
-haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' | head -1)
+haupt=$(suche_fenster --name '^Quarvel +Brellmoor$')
 pruefe_hinweise "$haupt" "main window" ja
 
 # The About box from the context menu: Shift+F10, the last entry, Enter.
 xdotool windowactivate --sync "$haupt"
 oeffne_menue
 xdotool key Up Return
-info=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info über Ferolant$' | head -1)
+info=$(suche_fenster --name '^Info über Ferolant$') || true
 if [ -z "$info" ]; then
     echo "the About box does not open from the context menu"
     exit 1
 fi
 pruefe_hinweise "$info" "About box" nein
 
-# Iconified by the window manager, the About box goes with its owner; both come back. The
-# About box's unmapping is seen as the server's event, which no quick return can hide; the
-# listener is ready once it reports a property set for the purpose.
-stdbuf -oL xev -id "$info" -event structure -event property >"$ordner/ereignisse.log" &
-spion=$!
-for _ in $(seq 50); do
-    xprop -id "$info" -f FEROLANT_BEREIT 8s -set FEROLANT_BEREIT 1
-    grep -q FEROLANT_BEREIT "$ordner/ereignisse.log" && break
-    sleep 0.1
-done
-xdotool windowminimize "$info"
-zurueck=0
-for _ in $(seq 50); do
-    if grep -q UnmapNotify "$ordner/ereignisse.log" && sichtbar "$info" && sichtbar "$haupt"; then
-        zurueck=1
-        break
-    fi
-    sleep 0.1
-done
-kill "$spion" 2>/dev/null || true
-grep -q UnmapNotify "$ordner/ereignisse.log" || falsch "openbox did not iconify the About box"
-[ "$zurueck" = 1 ] || falsch "after iconifying the About box not both windows are on screen"
+# Iconified by the window manager, the About box goes with its owner; both come back.
+pruefe_ikonifizieren "$info" "About box"
 import -window root "$ordner/rahmen.png"
 
 # OK ends the About box, then Enter presses "Beenden" in the main window.
@@ -137,32 +115,13 @@ done
 # Grundkapital, Beenden, "C ALL", the check box, "=".
 xdotool windowactivate --sync "$haupt"
 xdotool key Tab Tab Tab 1 0 1 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-meldung=$(timeout 10 xdotool search --sync --onlyvisible --name '^Laufzeit$' | head -1) || true
+meldung=$(suche_fenster --name '^Laufzeit$') || true
 if [ -z "$meldung" ]; then
     echo "no message box \"Laufzeit\" after \"=\" with a term of 101 years"
     exit 1
 fi
 pruefe_hinweise "$meldung" "message box" nein
-: >"$ordner/ereignisse.log"
-stdbuf -oL xev -id "$meldung" -event structure -event property >"$ordner/ereignisse.log" &
-spion=$!
-for _ in $(seq 50); do
-    xprop -id "$meldung" -f FEROLANT_BEREIT 8s -set FEROLANT_BEREIT 1
-    grep -q FEROLANT_BEREIT "$ordner/ereignisse.log" && break
-    sleep 0.1
-done
-xdotool windowminimize "$meldung"
-zurueck=0
-for _ in $(seq 50); do
-    if grep -q UnmapNotify "$ordner/ereignisse.log" && sichtbar "$meldung" && sichtbar "$haupt"; then
-        zurueck=1
-        break
-    fi
-    sleep 0.1
-done
-kill "$spion" 2>/dev/null || true
-grep -q UnmapNotify "$ordner/ereignisse.log" || falsch "openbox did not iconify the message box"
-[ "$zurueck" = 1 ] || falsch "after iconifying the message box not both windows are on screen"
+pruefe_ikonifizieren "$meldung" "message box"
 xdotool windowactivate --sync "$meldung" key Return
 for _ in $(seq 50); do
     sichtbar "$meldung" 2>/dev/null || break
@@ -171,16 +130,10 @@ done
 
 # The keyboard is back on "="; after the check box and "C ALL" comes "Beenden".
 xdotool windowactivate --sync "$haupt" key Tab Tab Tab Return
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! beendet "$pid"; then
     import -window root "$ordner/ende.png"
     falsch "ferolant still runs 5 seconds after Enter on \"Beenden\" (screen: $ordner/ende.png)"
 else
-    status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || falsch "ferolant ended with status $status"
+    [ "$ende_status" -eq 0 ] || falsch "ferolant ended with status $ende_status"
 fi
 exit "$fehler"

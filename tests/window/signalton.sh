@@ -5,33 +5,19 @@
 #
 #   signalton.sh FEROLANT GLOCKE FOLDER
 set -euo pipefail
-
-if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
-    exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/fenster.sh"
+im_xvfb "$0" "$@"
 
 programm=$1
 glocke=$2
 ordner=$3
 mkdir -p "$ordner"
 protokoll=$ordner/glocken.txt
-export QT_QPA_PLATFORM=xcb
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
-
-openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
-wm=$!
+fuer_x11
+starte_openbox "$ordner/openbox.log"
 pid=""
 ohr=""
-ende() {
-    for p in $pid $ohr $wm; do
-        if kill -0 "$p" 2>/dev/null; then kill "$p"; fi
-    done
-}
-trap ende EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+beende_bei_ausgang pid ohr
 
 "$glocke" >"$protokoll" &
 ohr=$!
@@ -54,22 +40,9 @@ erwarte() {
     fi
 }
 
-# Opens the context menu with Shift+F10 and waits until it shows.
-oeffne_menue() {
-    local vorher
-    vorher=$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)
-    xdotool key shift+F10
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)" -gt "$vorher" ] && return 0
-        sleep 0.1
-    done
-    echo "the context menu does not open on Shift+F10"
-    exit 1
-}
-
 "$programm" &
 pid=$!
-haupt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quarvel +Brellmoor$' | head -1)
+haupt=$(suche_fenster --name '^Quarvel +Brellmoor$')
 xdotool windowactivate --sync "$haupt"
 erwarte 0 "the start"
 
@@ -84,17 +57,7 @@ erwarte 3 "the context menu's \"Schließen\""
 kill -0 "$pid" 2>/dev/null || { echo "ferolant ended on a refused close"; exit 1; }
 
 xdotool windowactivate --sync "$haupt" key Return
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "ferolant still runs 5 seconds after Enter on \"Beenden\""
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
+erwarte_ende "$pid" 'Enter on "Beenden"'
 pid=""
-[ "$status" -eq 0 ] || { echo "ferolant ended with status $status"; exit 1; }
 erwarte 3 "\"Beenden\""
 echo "three refusals, three bells; \"Beenden\" ended the program without one"

@@ -9,6 +9,7 @@
 set -euo pipefail
 
 hier=$(cd "$(dirname "$0")" && pwd)
+source "$hier/../../scripts/fenster.sh"
 if [ -z "${FEROLANT_DBUS_LAEUFT:-}" ]; then
     exec env FEROLANT_DBUS_LAEUFT=1 dbus-run-session -- bash "$0" "$@"
 fi
@@ -23,15 +24,10 @@ befund=$ordner/befund.txt
 
 laufzeit=$(mktemp -d)
 chmod 700 "$laufzeit"
+entferne_bei_ausgang "$laufzeit"
 wm=""
 pid=""
-ende() {
-    for p in $pid $wm; do
-        if kill -0 "$p" 2>/dev/null; then kill "$p"; fi
-    done
-    rm -rf "$laufzeit"
-}
-trap ende EXIT
+beende_bei_ausgang wm pid
 
 export XDG_RUNTIME_DIR=$laufzeit
 export WAYLAND_DISPLAY=ferolant-test
@@ -89,19 +85,6 @@ if [ "$gut" != 1 ]; then
 fi
 
 /usr/bin/python3 "$hier/beenden.py" 20
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "ferolant still runs 5 seconds after \"Beenden\" was pressed"
-    exit 1
-fi
-status=0
-wait "$pid" || status=$?
+erwarte_ende "$pid" '"Beenden" was pressed'
 pid=""
-if [ "$status" -ne 0 ]; then
-    echo "ferolant ended with status $status"
-    exit 1
-fi
 echo "window drawn by weston checked ($bild), ended through \"Beenden\""

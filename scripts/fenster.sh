@@ -1,0 +1,111 @@
+# Sourced by the scripts that start the program's window on a virtual display (the window tests,
+# the installed package's check, scripts/run.sh): the display, the window manager, waiting for
+# the window and for the program's end, and ending what the script started.
+
+# Runs the calling script again inside a fresh Xvfb, unless it runs in one already.
+#   im_xvfb SCRIPT ARGS...   (from the top of the script: im_xvfb "$0" "$@")
+im_xvfb() {
+    if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
+        exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+    fi
+}
+
+# The real X server, whatever platform the caller asked Qt for. Under AddressSanitizer: the
+# toolkit's keyboard library strndup()s names that are not NUL-terminated, as strndup allows;
+# the strict string check would count that as an overflow.
+fuer_x11() {
+    export QT_QPA_PLATFORM=xcb
+    if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0; fi
+}
+
+# Processes, named by the variables that hold their ids when the script exits, are ended then,
+# the last one named first (the program before its window manager); folders are removed.
+_ende_prozesse=()
+_ende_ordner=()
+_aufraeumen() {
+    local i p
+    for ((i = ${#_ende_prozesse[@]} - 1; i >= 0; i--)); do
+        p=${!_ende_prozesse[i]:-}
+        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill "$p"; fi
+    done
+    if [ "${#_ende_ordner[@]}" -gt 0 ]; then rm -rf "${_ende_ordner[@]}"; fi
+}
+beende_bei_ausgang() {
+    _ende_prozesse+=("$@")
+    trap _aufraeumen EXIT
+}
+entferne_bei_ausgang() {
+    _ende_ordner+=("$@")
+    trap _aufraeumen EXIT
+}
+
+# Starts openbox with its log in LOG, sets wm to its id and waits until it manages the screen.
+starte_openbox() {
+    openbox --sm-disable >"$1" 2>&1 &
+    wm=$!
+    beende_bei_ausgang wm
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+}
+
+# The id of the first visible window that `xdotool search` finds with ARGS within 10 seconds;
+# fails when none shows.
+#   fenster=$(suche_fenster --name '^Titel$')
+suche_fenster() {
+    local fenster
+    fenster=$(timeout 10 xdotool search --sync --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+    [ -n "$fenster" ] || return 1
+    echo "$fenster"
+}
+
+# A regular expression for xdotool that matches the caption TEXT, its blanks as one or more.
+titelmuster() {
+    echo "^$(sed -E 's/[][\\.*^$()+?{}|]/\\&/g; s/ +/ +/g' <<<"$1")\$"
+}
+
+sichtbar() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# Opens the context menu of the active window with Shift+F10 and waits until it shows.
+oeffne_menue() {
+    local vorher
+    vorher=$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)
+    xdotool key shift+F10
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --classname '^ferolant$' | wc -l)" -gt "$vorher" ] && return 0
+        sleep 0.1
+    done
+    echo "the context menu does not open on Shift+F10"
+    exit 1
+}
+
+# Waits up to SECONDS (5 unless given) for the process PID to end. Succeeds once it has, with
+# its exit status in ende_status; fails while it still runs.
+#   beendet PID [SECONDS]
+beendet() {
+    local pid=$1 zehntel=$((${2:-5} * 10))
+    for _ in $(seq "$zehntel"); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then return 1; fi
+    ende_status=0
+    wait "$pid" || ende_status=$?
+}
+
+# Expects ferolant, process PID, to end within 5 seconds after WHAT with status 0; says what
+# went wrong otherwise.
+#   erwarte_ende PID WHAT
+erwarte_ende() {
+    if ! beendet "$1"; then
+        echo "ferolant still runs 5 seconds after $2"
+        return 1
+    fi
+    if [ "$ende_status" -ne 0 ]; then
+        echo "ferolant ended with status $ende_status"
+        return 1
+    fi
+}
