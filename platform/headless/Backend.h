@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Fensterrecord.h"
 #include "Headless.h"
-
-enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
 struct HMENU__ {
     std::vector<headless::Menueeintrag> eintraege;
@@ -31,13 +30,7 @@ struct HDC__ {
     HDC__() { dc.m_hDC = this; }
 };
 
-struct HWND__ {
-    Fensterart art = Fensterart::Dialog;
-    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
-    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
-    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
-    int id = 0;
-    DWORD stil = 0;
+struct HWND__ : Fensterrecord {
     CString text;
     bool sichtbar = false;
     bool aktiviert = true;
@@ -45,21 +38,9 @@ struct HWND__ {
     bool minimiert = false;  // dialogs only
 
     // Dialogs only.
-    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
-    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
-    HICON grossesSymbol = nullptr;
-    HICON kleinesSymbol = nullptr;
     RECT client{0, 0, 0, 0};
-    bool beendet = false;
-    INT_PTR ergebnis = 0;
-    bool abgebaut = false;  // being destroyed: no message leaves any more
 
-    HWND__() = default;
-    HWND__(const HWND__&) = delete;
-    HWND__& operator=(const HWND__&) = delete;
     ~HWND__();
-
-    CWnd* Fenster();  // the layer object, a wrapper made on first use
 };
 
 namespace headless {
@@ -79,7 +60,5 @@ void Vergiss(HWND__* fenster);
 HWND__* ObersterDialog();
 void BetreteSchleife(HWND__* dialog);
 void VerlasseSchleife();
-
-std::unique_ptr<HMENU__> NeuesSystemmenue();
 
 }  // namespace headless

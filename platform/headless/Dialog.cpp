@@ -12,52 +12,12 @@ headless::Dialogtreiber& Treiber() {
     return treiber;
 }
 
-Fensterart ArtVon(const DialogElement& element) {
-    std::uint16_t klasse = 0;
-    if (element.klasse.istZahl) {
-        klasse = element.klasse.zahl;
-    } else {
-        CString name = element.klasse.Text();
-        std::string klein = name.Bytes();
-        for (char& c : klein)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (klein == "button") klasse = KLASSE_BUTTON;
-        if (klein == "edit") klasse = KLASSE_EDIT;
-    }
-    switch (klasse) {
-        case KLASSE_BUTTON: {
-            const DWORD typ = element.stil & BS_TYPEMASK;
-            return typ == BS_CHECKBOX || typ == BS_AUTOCHECKBOX ? Fensterart::Haken
-                                                                : Fensterart::Knopf;
-        }
-        case KLASSE_EDIT:
-            return Fensterart::Eingabe;
-        default:
-            return Fensterart::Statik;
-    }
-}
-
 std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element) {
-    auto f = std::make_unique<HWND__>();
-    f->art = ArtVon(element);
-    f->dialog = dialog;
-    f->id = element.id;
-    f->stil = element.stil;
+    std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
     f->text = element.titel.istZahl ? CString() : element.titel.Text();
     f->sichtbar = (element.stil & WS_VISIBLE) != 0;
     f->aktiviert = (element.stil & WS_DISABLED) == 0;
     return f;
-}
-
-// The window whose dialog the new one is owned by: the parent given, else the main window.
-HWND__* OwnerFuer(CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
-    return f != nullptr ? f->dialog : nullptr;
 }
 
 }  // namespace
@@ -80,17 +40,14 @@ INT_PTR CDialog::DoModal() {
         AfxGetResources().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
-    HWND__* owner = OwnerFuer(*this);
-    auto dialog = std::make_unique<HWND__>();
+    // The owner's dialog, which the new one is owned by.
+    HWND__* owner = OwnerVon(*this);
+    if (owner != nullptr) owner = owner->dialog;
+    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
     HWND__* f = dialog.get();
-    f->art = Fensterart::Dialog;
-    f->dialog = f;
-    f->wnd = this;
-    f->stil = vorlage->stil;
     f->text = vorlage->titel;
     // There is no font to convert dialog units with, so the client area keeps them.
     f->client = RECT{0, 0, vorlage->cx, vorlage->cy};
-    if (vorlage->stil & WS_SYSMENU) f->systemmenue = headless::NeuesSystemmenue();
     for (const DialogElement& element : vorlage->elemente) f->elemente.push_back(Baue(f, element));
     m_hWnd = f;
 
@@ -129,17 +86,10 @@ INT_PTR CDialog::DoModal() {
         if (fokusVorher != nullptr && fokusVorher->dialog == owner)
             headless::SetzeFokus(fokusVorher);
     }
-    m_hWnd = nullptr;
-    f->wnd = nullptr;
-    dialog.reset();
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
+    Abbauen(*this, std::move(dialog));
     return ergebnis;
 }
 
 void CDialog::EndDialog(int nResult) {
-    HWND__* f = GetSafeHwnd();
-    if (f == nullptr) return;
-    f->ergebnis = nResult;
-    f->beendet = true;
+    if (HWND__* f = GetSafeHwnd()) f->Beende(nResult);
 }

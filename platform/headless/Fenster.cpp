@@ -46,15 +46,6 @@ bool NimmtFokus(const HWND__* f) {
 
 HWND__::~HWND__() { headless::Vergiss(this); }
 
-CWnd* HWND__::Fenster() {
-    if (wnd != nullptr) return wnd;
-    if (!huelle) {
-        huelle = std::make_unique<CWnd>();
-        huelle->m_hWnd = this;
-    }
-    return huelle.get();
-}
-
 namespace headless {
 
 LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,13 +78,6 @@ void Vergiss(HWND__* fenster) {
 HWND__* ObersterDialog() { return Schleifen().empty() ? nullptr : Schleifen().back(); }
 void BetreteSchleife(HWND__* dialog) { Schleifen().push_back(dialog); }
 void VerlasseSchleife() { Schleifen().pop_back(); }
-
-std::unique_ptr<HMENU__> NeuesSystemmenue() {
-    auto menue = std::make_unique<HMENU__>();
-    for (const Fensterbefehl& befehl : kFensterbefehle)
-        menue->eintraege.push_back({MF_STRING, befehl.id, CString::FromUtf8(befehl.text)});
-    return menue;
-}
 
 Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter) {
     return std::exchange(Beobachter(), std::move(beobachter));
@@ -227,26 +211,15 @@ std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
 
 using namespace headless;
 
+// Every window manager's menu has both entries, whatever the window's styles.
+std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD /*stil*/) {
+    auto menue = std::make_unique<HMENU__>();
+    for (const Fensterbefehl& befehl : kFensterbefehle)
+        menue->eintraege.push_back({MF_STRING, befehl.id, CString::FromUtf8(befehl.text)});
+    return menue;
+}
+
 // --- CWnd
-
-CWnd::~CWnd() {
-    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
-}
-
-CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    HWND__* f = Record(this);
-    if (f == nullptr) return nullptr;
-    for (const auto& e : f->elemente)
-        if (e->id == nID) return e->Fenster();
-    return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-    HWND__* f = Record(this);
-    return f != nullptr && f->art != Fensterart::Dialog ? f->id : 0;
-}
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
     HWND__* f = Record(this);
@@ -343,21 +316,6 @@ BOOL CWnd::IsIconic() const {
     return f != nullptr && f->minimiert ? TRUE : FALSE;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    HWND__* f = Record(this);
-    if (f == nullptr || !f->systemmenue) return nullptr;
-    if (bRevert) {
-        f->systemmenue = NeuesSystemmenue();
-        return nullptr;
-    }
-    return &f->systemmenue->menu;
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     HWND__* owner = Record(this);
     Meldung meldung{CString(lpszText),
@@ -374,10 +332,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     }
     if (fokus != nullptr && !fokus->dialog->abgebaut) SetzeFokus(fokus);
     return IDOK;
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return WindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -415,17 +369,4 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             (void)lParam;
             return 0;
     }
-}
-
-// --- menus
-
-CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
-
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-    if (m_hMenu == nullptr) return FALSE;
-    if (nFlags & MF_SEPARATOR)
-        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
-    else
-        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
-    return TRUE;
 }

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Fensterrecord.h"
 #include "Ressourcen.h"
 
 class QEventLoop;
 class QPainter;
-
-enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
 struct HMENU__ {
     struct Eintrag {
@@ -50,37 +49,18 @@ struct HDC__ {
     HDC__() { dc.m_hDC = this; }
 };
 
-struct HWND__ {
-    Fensterart art = Fensterart::Dialog;
+struct HWND__ : Fensterrecord {
     QPointer<QWidget> widget;
-    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
-    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
-    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
-    int id = 0;
-    DWORD stil = 0;
     DWORD exStil = 0;
     CString text;            // the text of a static (other kinds keep it in the widget)
     HICON symbol = nullptr;  // the icon of an SS_ICON static
 
     // Dialogs only.
-    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
-    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
-    HICON grossesSymbol = nullptr;
-    HICON kleinesSymbol = nullptr;
     QEventLoop* schleife = nullptr;
-    bool beendet = false;
-    INT_PTR ergebnis = 0;
-    bool abgebaut = false;      // being destroyed: no message leaves any more
     QPainter* maler = nullptr;  // while a paint event runs
     bool malBegonnen = false;   // BeginPaint has run during it
     QRect malRect;
 
-    HWND__() = default;
-    HWND__(const HWND__&) = delete;
-    HWND__& operator=(const HWND__&) = delete;
-    ~HWND__();
-
-    CWnd* Fenster();  // the layer object, a wrapper made on first use
     bool Aktiv() const { return !dialog->abgebaut; }
 };
 
@@ -120,10 +100,6 @@ void Signalton();
 // Gives a top-level window the frame its styles ask for: the window manager's hints, and for an
 // owned window without a minimise box a return whenever the window manager iconifies it.
 void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner);
-
-// A window's system menu as it starts: the entries the window manager's menu has that matter
-// for a dialog, greyed out where the window's styles do not allow them.
-std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "Backend.h"
 #include "Dialogeinheiten.h"
@@ -68,37 +69,10 @@ QRect AlsQRect(const Basiseinheiten& e, int x, int y, int cx, int cy) {
     return QRect(r.x, r.y, r.breite, r.hoehe);
 }
 
-Fensterart ArtVon(const DialogElement& element) {
-    std::uint16_t klasse = 0;
-    if (element.klasse.istZahl) {
-        klasse = element.klasse.zahl;
-    } else {
-        const QString name = QString::fromStdU16String(element.klasse.name).toLower();
-        if (name == "button") klasse = KLASSE_BUTTON;
-        if (name == "edit") klasse = KLASSE_EDIT;
-        if (name == "static") klasse = KLASSE_STATIC;
-    }
-    switch (klasse) {
-        case KLASSE_BUTTON: {
-            const DWORD typ = element.stil & BS_TYPEMASK;
-            return typ == BS_CHECKBOX || typ == BS_AUTOCHECKBOX ? Fensterart::Haken
-                                                                : Fensterart::Knopf;
-        }
-        case KLASSE_EDIT:
-            return Fensterart::Eingabe;
-        default:
-            return Fensterart::Statik;
-    }
-}
-
 // Creates one control of the template as a child of the dialog's window.
 std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
                              const Basiseinheiten& einheiten) {
-    auto f = std::make_unique<HWND__>();
-    f->art = ArtVon(element);
-    f->dialog = dialog;
-    f->id = element.id;
-    f->stil = element.stil;
+    std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
     f->exStil = element.exStil;
     // Dialogs of this look give bordered controls the sunken client edge instead.
     if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
@@ -164,13 +138,9 @@ Qt::WindowFlags Fensterflags(const Dialogvorlage& vorlage, bool hatOwner) {
     return flags;
 }
 
-QWidget* OwnerFuer(CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+// The top-level window of the owner, which the new dialog's window is transient for.
+QWidget* OwnerFuer(const CDialog& dialog) {
+    HWND__* f = OwnerVon(dialog);
     QWidget* w = f != nullptr ? f->widget.data() : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
@@ -266,6 +236,8 @@ void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner) {
     SetzeRahmenhinweise(fenster, stil);
 }
 
+}  // namespace backend
+
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     auto menue = std::make_unique<HMENU__>();
     // The window manager keeps the real window menu; these are its entries that a dialog
@@ -279,22 +251,15 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     return menue;
 }
 
-}  // namespace backend
-
 INT_PTR CDialog::DoModal() {
     const std::optional<Dialogvorlage> vorlage =
         Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
     QWidget* owner = OwnerFuer(*this);
-    auto dialog = std::make_unique<HWND__>();
+    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
     HWND__* f = dialog.get();
-    f->art = Fensterart::Dialog;
-    f->dialog = f;
-    f->wnd = this;
-    f->stil = vorlage->stil;
     f->exStil = vorlage->exStil;
-    if (vorlage->stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue(vorlage->stil);
     auto* fenster = new Dialogfenster(f, owner, Fensterflags(*vorlage, owner != nullptr));
     f->widget = fenster;
     Anmelden(f);
@@ -366,18 +331,13 @@ INT_PTR CDialog::DoModal() {
     for (const auto& e : f->elemente) Abmelden(e.get());
     Abmelden(f);
     delete fenster;
-    m_hWnd = nullptr;
-    f->wnd = nullptr;
-    dialog.reset();
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
+    Abbauen(*this, std::move(dialog));
     return ergebnis;
 }
 
 void CDialog::EndDialog(int nResult) {
     HWND__* f = GetSafeHwnd();
     if (f == nullptr) return;
-    f->ergebnis = nResult;
-    f->beendet = true;
+    f->Beende(nResult);
     if (f->schleife != nullptr) f->schleife->exit(0);
 }

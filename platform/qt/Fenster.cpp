@@ -28,23 +28,6 @@ QWidget* WidgetVon(const CWnd* wnd) {
 
 }  // namespace
 
-// --- records
-
-HWND__::~HWND__() {
-    elemente.clear();
-    if (huelle) huelle->m_hWnd = nullptr;
-    if (wnd != nullptr && wnd != huelle.get() && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
-}
-
-CWnd* HWND__::Fenster() {
-    if (wnd == nullptr) {
-        huelle = std::make_unique<CWnd>();
-        huelle->m_hWnd = this;
-        wnd = huelle.get();
-    }
-    return wnd;
-}
-
 namespace backend {
 
 HWND__* RecordVon(const QWidget* widget) {
@@ -134,25 +117,6 @@ CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdStr
 using namespace backend;
 
 // --- CWnd
-
-CWnd::~CWnd() {
-    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
-}
-
-CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    HWND__* f = Record(this);
-    if (f == nullptr) return nullptr;
-    for (const auto& e : f->elemente)
-        if (e->id == nID) return e->Fenster();
-    return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-    HWND__* f = Record(this);
-    return f != nullptr && f->art != Fensterart::Dialog ? f->id : 0;
-}
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
     QWidget* w = WidgetVon(this);
@@ -286,32 +250,6 @@ BOOL CWnd::IsIconic() const {
     return w != nullptr && w->isWindow() && w->isMinimized() ? TRUE : FALSE;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    HWND__* f = Record(this);
-    if (f == nullptr || !f->systemmenue) return nullptr;
-    if (bRevert) {
-        f->systemmenue = NeuesSystemmenue(f->stil);
-        return nullptr;
-    }
-    return &f->systemmenue->menu;
-}
-
-CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
-
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-    if (m_hMenu == nullptr) return FALSE;
-    if (nFlags & MF_SEPARATOR)
-        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
-    else
-        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
-    return TRUE;
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     const CString text(lpszText);
     // The platform's caption when none is given.
@@ -343,10 +281,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     RichteRahmenEin(box, WS_CAPTION | WS_SYSMENU, owner != nullptr);
     box.exec();
     return IDOK;
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return WindowProc(message, wParam, lParam);
 }
 
 namespace {

@@ -1,0 +1,135 @@
+// What the backends that keep their own window records share (Fensterrecord.h). Compiled into
+// each of them, with that backend's Backend.h, whose HWND__ derives from Fensterrecord.
+#include "Fensterrecord.h"
+
+#include "Backend.h"
+#include "WinApp.h"
+
+Fensterart ArtVon(const DialogElement& element) {
+    std::uint16_t klasse = 0;
+    if (element.klasse.istZahl) {
+        klasse = element.klasse.zahl;
+    } else {
+        // Class names are compared without regard to case, as the platform does.
+        std::u16string name = element.klasse.name;
+        for (char16_t& c : name)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        if (name == u"button") klasse = KLASSE_BUTTON;
+        if (name == u"edit") klasse = KLASSE_EDIT;
+    }
+    switch (klasse) {
+        case KLASSE_BUTTON: {
+            const DWORD typ = element.stil & BS_TYPEMASK;
+            return typ == BS_CHECKBOX || typ == BS_AUTOCHECKBOX ? Fensterart::Haken
+                                                                : Fensterart::Knopf;
+        }
+        case KLASSE_EDIT:
+            return Fensterart::Eingabe;
+        default:
+            return Fensterart::Statik;
+    }
+}
+
+Fensterrecord::~Fensterrecord() {
+    elemente.clear();
+    if (huelle) huelle->m_hWnd = nullptr;
+    if (wnd != nullptr && wnd != huelle.get() && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
+}
+
+CWnd* Fensterrecord::Fenster() {
+    if (wnd == nullptr) {
+        huelle = std::make_unique<CWnd>();
+        huelle->m_hWnd = static_cast<HWND__*>(this);
+        wnd = huelle.get();
+    }
+    return wnd;
+}
+
+void Fensterrecord::Beende(int nResult) {
+    ergebnis = nResult;
+    beendet = true;
+}
+
+std::unique_ptr<HWND__> NeuerDialog(CDialog& dialog, const Dialogvorlage& vorlage) {
+    auto f = std::make_unique<HWND__>();
+    f->art = Fensterart::Dialog;
+    f->dialog = f.get();
+    f->wnd = &dialog;
+    f->stil = vorlage.stil;
+    if (vorlage.stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue(vorlage.stil);
+    return f;
+}
+
+std::unique_ptr<HWND__> NeuesElement(HWND__* dialog, const DialogElement& element) {
+    auto f = std::make_unique<HWND__>();
+    f->art = ArtVon(element);
+    f->dialog = dialog;
+    f->id = element.id;
+    f->stil = element.stil;
+    return f;
+}
+
+HWND__* OwnerVon(const CDialog& dialog) {
+    CWnd* owner = dialog.GetParentWnd();
+    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
+    }
+    return owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+}
+
+void Abbauen(CDialog& dialog, std::unique_ptr<HWND__> record) {
+    dialog.m_hWnd = nullptr;
+    record->wnd = nullptr;
+    record.reset();
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == &dialog)
+        app->m_pMainWnd = nullptr;
+}
+
+// --- CWnd and CMenu
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    if (m_hWnd == nullptr) return nullptr;
+    for (const auto& e : m_hWnd->elemente)
+        if (e->id == nID) return e->Fenster();
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return m_hWnd != nullptr && m_hWnd->art != Fensterart::Dialog ? m_hWnd->id : 0;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    if (m_hWnd == nullptr || !m_hWnd->systemmenue) return nullptr;
+    if (bRevert) {
+        m_hWnd->systemmenue = NeuesSystemmenue(m_hWnd->stil);
+        return nullptr;
+    }
+    return &m_hWnd->systemmenue->menu;
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
+    if (m_hMenu == nullptr) return FALSE;
+    if (nFlags & MF_SEPARATOR)
+        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
+    else
+        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
+    return TRUE;
+}
