@@ -23,10 +23,10 @@ fuer_x11() {
 _ende_prozesse=()
 _ende_ordner=()
 _aufraeumen() {
-    local i p
-    for ((i = ${#_ende_prozesse[@]} - 1; i >= 0; i--)); do
-        p=${!_ende_prozesse[i]:-}
-        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill "$p"; fi
+    local _i _id
+    for ((_i = ${#_ende_prozesse[@]} - 1; _i >= 0; _i--)); do
+        _id=${!_ende_prozesse[_i]:-}
+        if [ -n "$_id" ] && kill -0 "$_id" 2>/dev/null; then kill "$_id"; fi
     done
     if [ "${#_ende_ordner[@]}" -gt 0 ]; then rm -rf "${_ende_ordner[@]}"; fi
 }
@@ -67,6 +67,15 @@ titelmuster() {
 
 sichtbar() {
     xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+}
+
+# Waits up to 5 seconds until WINDOW is off the screen or gone; fails while it still shows.
+verschwunden() {
+    for _ in $(seq 50); do
+        sichtbar "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Opens the context menu of the active window with Shift+F10 and waits until it shows.

@@ -106,10 +106,7 @@ import -window root "$ordner/rahmen.png"
 
 # OK ends the About box, then Enter presses "Beenden" in the main window.
 xdotool key Return
-for _ in $(seq 50); do
-    sichtbar "$info" 2>/dev/null || break
-    sleep 0.1
-done
+verschwunden "$info" || true
 # A message box, owned by the main window, the same way: a term of 101 years and "=" ask for
 # "Laufzeit". Tab runs Beenden, Grundkapital, Zinssatz, Laufzeit; back from Laufzeit Zinssatz,
 # Grundkapital, Beenden, "C ALL", the check box, "=".
@@ -123,10 +120,7 @@ fi
 pruefe_hinweise "$meldung" "message box" nein
 pruefe_ikonifizieren "$meldung" "message box"
 xdotool windowactivate --sync "$meldung" key Return
-for _ in $(seq 50); do
-    sichtbar "$meldung" 2>/dev/null || break
-    sleep 0.1
-done
+verschwunden "$meldung" || true
 
 # The keyboard is back on "="; after the check box and "C ALL" comes "Beenden".
 xdotool windowactivate --sync "$haupt" key Tab Tab Tab Return
