@@ -84,6 +84,19 @@ pruefe_ikonifizieren() {
     [ "$zurueck" = 1 ] || falsch "after iconifying the $name not both windows are on screen"
 }
 
+# A box the main window owns, just asked for: found by its caption PATTERN (MISSING the fault
+# when it does not show), its hints as a window that may not be iconified, then iconified with
+# its owner. Sets box to its id.
+#   pruefe_box PATTERN NAME MISSING
+pruefe_box() {
+    box=$(suche_fenster --name "$1") || {
+        echo "$3"
+        exit 1
+    }
+    pruefe_hinweise "$box" "$2" nein
+    pruefe_ikonifizieren "$box" "$2"
+}
+
 "$programm" &
 pid=$!
 haupt=$(suche_fenster --name '^Quarvel +Brellmoor$')
@@ -93,15 +106,10 @@ pruefe_hinweise "$haupt" "main window" ja
 xdotool windowactivate --sync "$haupt"
 oeffne_menue
 xdotool key Up Return
-info=$(suche_fenster --name '^Info über Ferolant$') || true
-if [ -z "$info" ]; then
-    echo "the About box does not open from the context menu"
-    exit 1
-fi
-pruefe_hinweise "$info" "About box" nein
-
 # Iconified by the window manager, the About box goes with its owner; both come back.
-pruefe_ikonifizieren "$info" "About box"
+pruefe_box '^Info über Ferolant$' "About box" \
+    "the About box does not open from the context menu"
+info=$box
 import -window root "$ordner/rahmen.png"
 
 # OK ends the About box, then Enter presses "Beenden" in the main window.
@@ -112,13 +120,9 @@ verschwunden "$info" || true
 # Grundkapital, Beenden, "C ALL", the check box, "=".
 xdotool windowactivate --sync "$haupt"
 xdotool key Tab Tab Tab 1 0 1 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-meldung=$(suche_fenster --name '^Laufzeit$') || true
-if [ -z "$meldung" ]; then
-    echo "no message box \"Laufzeit\" after \"=\" with a term of 101 years"
-    exit 1
-fi
-pruefe_hinweise "$meldung" "message box" nein
-pruefe_ikonifizieren "$meldung" "message box"
+pruefe_box '^Laufzeit$' "message box" \
+    "no message box \"Laufzeit\" after \"=\" with a term of 101 years"
+meldung=$box
 xdotool windowactivate --sync "$meldung" key Return
 verschwunden "$meldung" || true
 
