@@ -6,6 +6,7 @@
 //                        WM_SYSCOMMAND with the entry's id
 //   CMenu::FromHandle    the object of a menu
 //   CMenu::AppendMenu    a text entry with a command id, or a separator, at the end
+// (a backend with window records of its own has all three from Fensterrecord.h)
 #pragma once
 
 #include "wintypes.h"
