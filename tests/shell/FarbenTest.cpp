@@ -1,5 +1,6 @@
 // The colours: the rules of the colour answer, what the window shows with them, and where the
 // minimised window would put its icon.
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <set>
@@ -149,5 +150,51 @@ TEST_F(Hauptdialog, FarbenImBild) {
         const QColor gesicht = links(IDOK);
         EXPECT_NE(gesicht, AlsQColor(kFarbeHintergrund));
         EXPECT_LE(std::abs(gesicht.red() - gesicht.blue()), 16);
+    });
+}
+
+namespace {
+
+// The dialog's white brush, so that a test can change its colour answer between two paints.
+struct Pinselzugriff : CFerolantDlg {
+    static constexpr HBRUSH CFerolantDlg::*kWeiss = &Pinselzugriff::m_hBrushWeiss;
+};
+
+// Counts the palette changes that reach a widget.
+class Palettenzaehler : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) ++anzahl;
+        return false;
+    }
+};
+
+}  // namespace
+
+// An edit asks for its colours each time it paints and draws with that answer directly: a new
+// answer shows in the next paint, and no paint changes the widget's palette.
+TEST_F(Hauptdialog, EingabeMaltMitDerAntwortIhresAnstrichs) {
+    Laufe([&] {
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "88");
+        QWidget* feld = Element(IDC_GRUNDKAPITAL);
+        Palettenzaehler zaehler;
+        feld->installEventFilter(&zaehler);
+        auto links = [&] {
+            const QImage bild = feld->grab().toImage();
+            return bild.pixelColor(6, bild.height() / 2);
+        };
+        EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+
+        HBRUSH& weiss = Dlg().*Pinselzugriff::kWeiss;
+        const HBRUSH alt = weiss;
+        weiss = CreateSolidBrush(RGB(200, 0, 0));
+        EXPECT_EQ(links(), QColor(200, 0, 0));
+        weiss = alt;
+        EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(zaehler.anzahl, 0);
+        feld->removeEventFilter(&zaehler);
     });
 }
