@@ -2,6 +2,7 @@
 // minimised window would put its icon.
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <set>
 
@@ -196,5 +197,41 @@ TEST_F(Hauptdialog, EingabeMaltMitDerAntwortIhresAnstrichs) {
         EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
         EXPECT_EQ(zaehler.anzahl, 0);
         feld->removeEventFilter(&zaehler);
+    });
+}
+
+// The edit draws its text itself; it must stand where the line edit puts its caret and maps
+// clicks, whether centred as the program wrote it or scrolled to its end while typing.
+TEST_F(Hauptdialog, EingabeZeigtIhrenTextWoDieZeileIhnFuehrt) {
+    Laufe([&] {
+        auto* feld = Element<QLineEdit>(IDC_GRUNDKAPITAL);
+        ASSERT_NE(feld, nullptr);
+        // The first and last column with the field's blue text.
+        auto textspalten = [&] {
+            const QImage bild = feld->grab().toImage();
+            int links = bild.width(), rechts = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (IstBlau(bild.pixelColor(x, y))) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            return std::pair{links, rechts};
+        };
+        auto schreibmarke = [&] { return feld->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "888888");
+        const auto [links, rechts] = textspalten();
+        EXPECT_NEAR(links + rechts, feld->width(), 3) << "centred";
+        ASSERT_EQ(feld->cursorPosition(), 0);
+        EXPECT_GE(links, schreibmarke().left());
+        EXPECT_LE(links, schreibmarke().right());
+
+        Tippe(IDC_GRUNDKAPITAL, "1234567890123456789012345");
+        ASSERT_EQ(feld->cursorPosition(), 25);
+        const int ende = textspalten().second;
+        EXPECT_GE(ende, schreibmarke().left());
+        EXPECT_LE(ende, schreibmarke().right());
+        EXPECT_EQ(feld->cursorPositionAt(schreibmarke().center()), 25);
     });
 }
