@@ -177,7 +177,7 @@ protected:
 
 // An edit asks for its colours each time it paints and draws with that answer directly: a new
 // answer shows in the next paint, and no paint changes the widget's palette.
-TEST_F(Hauptdialog, EingabeMaltMitDerAntwortIhresAnstrichs) {
+TEST_F(Hauptdialog, EingabeMaltMitJederNeuenFarbantwort) {
     Laufe([&] {
         Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "88");
         QWidget* feld = Element(IDC_GRUNDKAPITAL);
