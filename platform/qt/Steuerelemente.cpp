@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTimerEvent>
+#include <QtMath>
+#include <algorithm>
 #include <limits>
 
 #include "Zugaenglichkeit.h"
@@ -106,6 +113,8 @@ Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenste
     if (stil & ES_PASSWORD) setEchoMode(QLineEdit::Password);
     setValidator(&m_pruefer);
     connect(this, &QLineEdit::textEdited, this, [this] { Melde(m_fenster, EN_CHANGE); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, &Eingabe::BlinkeNeu);
+    connect(this, &QLineEdit::textChanged, this, &Eingabe::BlinkeNeu);
 }
 
 void Eingabe::SetzeText(const QString& text) {
@@ -116,38 +125,139 @@ void Eingabe::SetzeText(const QString& text) {
     Melde(m_fenster, EN_CHANGE);
 }
 
+namespace {
+
+// The line edit's own gap between its contents rectangle and the text, across and down.
+constexpr int kTextabstandX = 2;
+constexpr int kTextabstandY = 1;
+
+}  // namespace
+
 void Eingabe::paintEvent(QPaintEvent* event) {
+    // The line edit keeps the scroll offset that maps clicks and its repaints to the text only
+    // in its own paint, so that runs first; this paint then covers all of it.
+    QLineEdit::paintEvent(event);
+
     // Read-only and disabled edits ask as statics do.
     const UINT frage = isReadOnly() || !isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     const Farbantwort farben = FrageFarben(m_fenster, frage);
-    // The line edit paints from its palette, so the answer goes there; it changes only when
-    // the answer does, which keeps a repaint from causing another.
-    if (farben.gesetzt) {
-        QPalette p = palette();
-        if (!m_eigeneFarben || p.color(QPalette::Base) != farben.pinsel ||
-            p.color(QPalette::Text) != farben.text) {
-            p.setColor(QPalette::Base, farben.pinsel);
-            p.setColor(QPalette::Text, farben.text);
-            setPalette(p);
-            m_eigeneFarben = true;
-        }
-    } else if (m_eigeneFarben) {
-        setPalette(QPalette());
-        m_eigeneFarben = false;
-    }
-    {
-        QPainter maler(this);
-        maler.fillRect(rect(), palette().color(QPalette::Base));
-    }
-    QLineEdit::paintEvent(event);
+    const QPalette& standard = palette();
     QPainter maler(this);
+    maler.fillRect(rect(), farben.gesetzt ? farben.pinsel : standard.color(QPalette::Base));
+
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inhalt = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+
+    // One line laid out as the line edit lays out its display text.
+    QTextLayout layout(displayText(), font());
+    QTextOption textOption = layout.textOption();
+    textOption.setTextDirection(layoutDirection());
+    textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    const QTextLine zeile = layout.createLine();
+    layout.endLayout();
+
+    const QFontMetrics fm = fontMetrics();
+    const int hoehe = std::max(fm.boundingRect(text()).height(), fm.height());
+    const Qt::Alignment ausrichtung = QStyle::visualAlignment(layoutDirection(), alignment());
+    int y = inhalt.y() + (inhalt.height() - hoehe + 1) / 2;
+    if (ausrichtung & Qt::AlignTop)
+        y = inhalt.y() + kTextabstandY;
+    else if (ausrichtung & Qt::AlignBottom)
+        y = inhalt.bottom() + 1 - hoehe - kTextabstandY;
+    const QRect zeilenRect(inhalt.x() + kTextabstandX, y, inhalt.width() - 2 * kTextabstandX,
+                           hoehe);
+
+    // Across, the line edit's rule: a text that fits stands where the alignment puts it; a
+    // longer one scrolls only as far as keeps the caret in view.
+    const int cix = qRound(zeile.cursorToX(cursorPosition()));
+    const int breite = qRound(zeile.naturalTextWidth()) + 1;
+    int& x = m_verschiebung;
+    if (breite <= zeilenRect.width()) {
+        if (ausrichtung & Qt::AlignRight)
+            x = breite - zeilenRect.width() + 1;
+        else if (ausrichtung & Qt::AlignHCenter)
+            x = (breite - zeilenRect.width()) / 2;
+        else
+            x = 0;
+    } else if (cix - x >= zeilenRect.width()) {
+        x = cix - zeilenRect.width() + 1;
+    } else if (cix - x < 0 && x < breite) {
+        x = cix;
+    } else if (breite - x < zeilenRect.width()) {
+        x = breite - zeilenRect.width() + 1;
+    } else {
+        x = std::max(0, x);
+    }
+    const QPoint ursprung = zeilenRect.topLeft() - QPoint(x, qRound(zeile.ascent()) - fm.ascent());
+
+    // Text is drawn opaque, its cells filled with the text background colour; a selection in
+    // the standard highlight, as the platform's edit draws it whatever its colours.
+    maler.setClipRect(inhalt, Qt::IntersectClip);
+    if (farben.gesetzt)
+        maler.fillRect(QRectF(ursprung, QSizeF(zeile.naturalTextWidth(), zeile.height())),
+                       farben.textHintergrund);
+    QList<QTextLayout::FormatRange> auswahl;
+    if (hasSelectedText()) {
+        QTextLayout::FormatRange bereich;
+        bereich.start = selectionStart();
+        bereich.length = selectionLength();
+        bereich.format.setBackground(standard.brush(QPalette::Highlight));
+        bereich.format.setForeground(standard.brush(QPalette::HighlightedText));
+        auswahl.push_back(bereich);
+    }
+    maler.setPen(farben.gesetzt ? farben.text : standard.color(QPalette::Text));
+    layout.draw(&maler, ursprung, auswahl, inhalt);
+
+    const bool mitSchreibmarke =
+        hasFocus() && !isReadOnly() &&
+        (!hasSelectedText() ||
+         style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this));
+    const int markenbreite = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    m_schreibmarke =
+        QRect(ursprung.x() + cix - 2, ursprung.y(), markenbreite + 4, qCeil(zeile.height()) + 1);
+    if (mitSchreibmarke && m_schreibmarkeAn)
+        layout.drawCursor(&maler, ursprung, cursorPosition(), markenbreite);
+
+    maler.setClipping(false);
     ZeichneRand(maler, rect(), m_fenster->stil, m_fenster->exStil);
+}
+
+void Eingabe::BlinkeNeu() {
+    m_schreibmarkeAn = true;
+    const int halbeZeit = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (hasFocus() && halbeZeit > 0)
+        m_blinken.start(halbeZeit, this);
+    else
+        m_blinken.stop();
+    update(m_schreibmarke);
+}
+
+void Eingabe::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_blinken.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    m_schreibmarkeAn = !m_schreibmarkeAn;
+    update(m_schreibmarke);
 }
 
 void Eingabe::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    BlinkeNeu();
     // A closing popup menu hands the focus back; the platform's edit never lost it.
     if (event->reason() != Qt::PopupFocusReason) Melde(m_fenster, EN_SETFOCUS);
+}
+
+void Eingabe::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    m_blinken.stop();
+    m_schreibmarkeAn = false;
+    update(m_schreibmarke);
 }
 
 // --- static controls

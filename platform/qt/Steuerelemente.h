@@ -3,6 +3,7 @@
 // do.
 #pragma once
 
+#include <QBasicTimer>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -57,11 +58,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Shows the caret and starts its blinking over, as each move of it does.
+    void BlinkeNeu();
+
     HWND__* m_fenster;
     Cp1252Pruefer m_pruefer;
-    bool m_eigeneFarben = false;  // the palette holds a colour answer
+    // The text drawn in the answer's colours follows the line edit's own layout: the same
+    // scroll offset, kept from paint to paint as the line edit keeps it, and its caret.
+    int m_verschiebung = 0;
+    QBasicTimer m_blinken;
+    bool m_schreibmarkeAn = false;
+    QRect m_schreibmarke;  // where the caret was drawn, for the blinking's repaints
 };
 
 // Static control with a text (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON).

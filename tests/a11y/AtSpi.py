@@ -194,7 +194,11 @@ def erwartet(skript):
     """What the calculator shows after the script, from the replay tool."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as datei:
         datei.write(skript)
-    aus = subprocess.run([REPLAY, datei.name], capture_output=True, text=True, check=True).stdout
+    try:
+        aus = subprocess.run([REPLAY, datei.name], capture_output=True, text=True,
+                             check=True).stdout
+    finally:
+        os.unlink(datei.name)
     zeilen = [z for z in aus.splitlines() if "=" in z]
     return dict(z.split("=", 1) for z in zeilen[-8:])
 

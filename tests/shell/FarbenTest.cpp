@@ -1,6 +1,8 @@
 // The colours: the rules of the colour answer, what the window shows with them, and where the
 // minimised window would put its icon.
+#include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <set>
 
@@ -149,5 +151,87 @@ TEST_F(Hauptdialog, FarbenImBild) {
         const QColor gesicht = links(IDOK);
         EXPECT_NE(gesicht, AlsQColor(kFarbeHintergrund));
         EXPECT_LE(std::abs(gesicht.red() - gesicht.blue()), 16);
+    });
+}
+
+namespace {
+
+// The dialog's white brush, so that a test can change its colour answer between two paints.
+struct Pinselzugriff : CFerolantDlg {
+    static constexpr HBRUSH CFerolantDlg::*kWeiss = &Pinselzugriff::m_hBrushWeiss;
+};
+
+// Counts the palette changes that reach a widget.
+class Palettenzaehler : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) ++anzahl;
+        return false;
+    }
+};
+
+}  // namespace
+
+// An edit asks for its colours each time it paints and draws with that answer directly: a new
+// answer shows in the next paint, and no paint changes the widget's palette.
+TEST_F(Hauptdialog, EingabeMaltMitJederNeuenFarbantwort) {
+    Laufe([&] {
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "88");
+        QWidget* feld = Element(IDC_GRUNDKAPITAL);
+        Palettenzaehler zaehler;
+        feld->installEventFilter(&zaehler);
+        auto links = [&] {
+            const QImage bild = feld->grab().toImage();
+            return bild.pixelColor(6, bild.height() / 2);
+        };
+        EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+
+        HBRUSH& weiss = Dlg().*Pinselzugriff::kWeiss;
+        const HBRUSH alt = weiss;
+        weiss = CreateSolidBrush(RGB(200, 0, 0));
+        EXPECT_EQ(links(), QColor(200, 0, 0));
+        weiss = alt;
+        EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(zaehler.anzahl, 0);
+        feld->removeEventFilter(&zaehler);
+    });
+}
+
+// The edit draws its text itself; it must stand where the line edit puts its caret and maps
+// clicks, whether centred as the program wrote it or scrolled to its end while typing.
+TEST_F(Hauptdialog, EingabeZeigtIhrenTextWoDieZeileIhnFuehrt) {
+    Laufe([&] {
+        auto* feld = Element<QLineEdit>(IDC_GRUNDKAPITAL);
+        ASSERT_NE(feld, nullptr);
+        // The first and last column with the field's blue text.
+        auto textspalten = [&] {
+            const QImage bild = feld->grab().toImage();
+            int links = bild.width(), rechts = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (IstBlau(bild.pixelColor(x, y))) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            return std::pair{links, rechts};
+        };
+        auto schreibmarke = [&] { return feld->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+
+        Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "888888");
+        const auto [links, rechts] = textspalten();
+        EXPECT_NEAR(links + rechts, feld->width(), 3) << "centred";
+        ASSERT_EQ(feld->cursorPosition(), 0);
+        EXPECT_GE(links, schreibmarke().left());
+        EXPECT_LE(links, schreibmarke().right());
+
+        Tippe(IDC_GRUNDKAPITAL, "1234567890123456789012345");
+        ASSERT_EQ(feld->cursorPosition(), 25);
+        const int ende = textspalten().second;
+        EXPECT_GE(ende, schreibmarke().left());
+        EXPECT_LE(ende, schreibmarke().right());
+        EXPECT_EQ(feld->cursorPositionAt(schreibmarke().center()), 25);
     });
 }
