@@ -5,8 +5,8 @@
 # Runs the calling script again inside a fresh Xvfb, unless it runs in one already.
 #   im_xvfb SCRIPT ARGS...   (from the top of the script: im_xvfb "$0" "$@")
 im_xvfb() {
-    if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
-        exec env FEROLANT_XVFB_LAEUFT=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+    if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
+        exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
     fi
 }
 

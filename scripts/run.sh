@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fenster.sh
 
-if [ -z "${FEROLANT_XVFB_LAEUFT:-}" ]; then
+if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
     scripts/install-deps.sh run
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEROLANT_TESTS=OFF
     cmake --build build -j "$(nproc)" --target ferolant
