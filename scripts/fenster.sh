@@ -60,6 +60,13 @@ suche_fenster() {
     echo "$fenster"
 }
 
+# The caption of the dialog template NAME, as the resource script gives it (its one source).
+vorlagentitel() {
+    awk -v name="$1" '$1 == name && $2 ~ /^DIALOG/ { drin = 1 }
+        drin && $1 == "CAPTION" { sub(/^CAPTION[ \t]+"/, ""); sub(/"[ \t\r]*$/, ""); print; exit }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../res/Ferolant.rc"
+}
+
 # A regular expression for xdotool that matches the caption TEXT, its blanks as one or more.
 titelmuster() {
     echo "^$(sed -E 's/[][\\.*^$()+?{}|]/\\&/g; s/ +/ +/g' <<<"$1")\$"

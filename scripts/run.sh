@@ -28,7 +28,7 @@ fi
 build/ferolant &
 pid=$!
 beende_bei_ausgang pid
-if ! fenster=$(suche_fenster --name '^Quarvel +Brellmoor$'); then
+if ! fenster=$(suche_fenster --name "$(titelmuster "$(vorlagentitel IDD_FEROLANT_DIALOG)")"); then
     echo "The window did not appear within 10 seconds."
     exit 1
 fi

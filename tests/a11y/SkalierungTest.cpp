@@ -36,8 +36,13 @@ const Dialogvorlage& Vorlage() {
     return vorlage;
 }
 
-constexpr QRgb kHintergrund =
-    qRgb(GetRValue(kFarbeHintergrund), GetGValue(kFarbeHintergrund), GetBValue(kFarbeHintergrund));
+constexpr QRgb AlsQRgb(COLORREF farbe) {
+    return qRgb(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
+}
+constexpr QRgb kHintergrund = AlsQRgb(kFarbeHintergrund);
+
+// The colour the shell's rules give a field's surface (its text background is its brush's).
+QRgb Feldfarbe(int id) { return AlsQRgb(FarbregelFuer(id)->textHintergrund); }
 
 // The bounding box of whatever in the area is not the dialog's blue.
 QRect Tinte(const QImage& bild, const QRect& bereich) {
@@ -147,14 +152,17 @@ TEST_F(Skalierung, HaeltDieVorlageInDialogeinheiten) {
             double x, y;
             QRgb farbe;
         } punkte[] = {
-            {60, 29, qRgb(255, 255, 255)},   // principal
-            {60, 59, qRgb(255, 255, 255)},   // rate
-            {50, 92, qRgb(255, 255, 255)},   // term
-            {53, 168, qRgb(255, 255, 255)},  // query years
-            {30, 132, qRgb(0, 255, 0)},      // result
-            {165, 168, qRgb(0, 255, 0)},     // interest
-            {10, 100, kHintergrund},        {150, 100, kHintergrund}, {115, 200, kHintergrund},
-            {170, 262, kHintergrund},       {4, 5, kHintergrund},
+            {60, 29, Feldfarbe(IDC_GRUNDKAPITAL)},
+            {60, 59, Feldfarbe(IDC_ZINSSATZ)},
+            {50, 92, Feldfarbe(IDC_LAUFZEIT)},
+            {53, 168, Feldfarbe(IDC_ZINSJAHRE)},
+            {30, 132, Feldfarbe(IDC_ERGEBNIS)},
+            {165, 168, Feldfarbe(IDC_ZINSEN_NACH)},
+            {10, 100, kHintergrund},
+            {150, 100, kHintergrund},
+            {115, 200, kHintergrund},
+            {170, 262, kHintergrund},
+            {4, 5, kHintergrund},
         };
         for (const auto& p : punkte) {
             const QPoint q = ImBild(bild, p.x, p.y);

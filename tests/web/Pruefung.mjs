@@ -94,9 +94,13 @@ async function rechtecke(page) {
 }
 
 const mitte = (r) => [Math.floor(r.x + r.b / 2), Math.floor(r.y + r.h / 2)];
-const FLAECHE = [0, 164, 211];
-const WEISS = [255, 255, 255];
-const GRUEN = [0, 255, 0];
+// The colours as the shell's colour table gives them.
+const farben = fs.readFileSync(path.join(wurzel, 'shell/Farben.h'), 'utf8');
+const farbe = (name) => farben.match(new RegExp(`${name}\\s*=\\s*RGB\\((\\d+),\\s*(\\d+),\\s*(\\d+)\\)`))
+  .slice(1, 4).map(Number);
+const FLAECHE = farbe('kFarbeHintergrund');
+const WEISS = farbe('kFarbeWeiss');
+const GRUEN = farbe('kFarbeGruen');
 const resource = laden('node:fs').readFileSync(path.join(wurzel, 'res/resource.h'), 'utf8');
 const id = (name) => Number(resource.match(new RegExp(`#define\\s+${name}\\s+(\\d+)`))[1]);
 

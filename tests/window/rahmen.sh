@@ -99,7 +99,7 @@ pruefe_box() {
 
 "$programm" &
 pid=$!
-haupt=$(suche_fenster --name '^Quarvel +Brellmoor$')
+haupt=$(suche_fenster --name "$(titelmuster "$(vorlagentitel IDD_FEROLANT_DIALOG)")")
 pruefe_hinweise "$haupt" "main window" ja
 
 # The About box from the context menu: Shift+F10, the last entry, Enter.
@@ -107,7 +107,7 @@ xdotool windowactivate --sync "$haupt"
 oeffne_menue
 xdotool key Up Return
 # Iconified by the window manager, the About box goes with its owner; both come back.
-pruefe_box '^Info über Ferolant$' "About box" \
+pruefe_box "$(titelmuster "$(vorlagentitel IDD_ABOUTBOX)")" "About box" \
     "the About box does not open from the context menu"
 info=$box
 import -window root "$ordner/rahmen.png"

@@ -42,7 +42,7 @@ erwarte() {
 
 "$programm" &
 pid=$!
-haupt=$(suche_fenster --name '^Quarvel +Brellmoor$')
+haupt=$(suche_fenster --name "$(titelmuster "$(vorlagentitel IDD_FEROLANT_DIALOG)")")
 xdotool windowactivate --sync "$haupt"
 erwarte 0 "the start"
 
