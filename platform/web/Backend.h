@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Fensterrecord.h"
 #include "Ressourcen.h"
-
-// Kinds of window; the page knows them by the same numbers (Seite.js).
-enum class Fensterart { Dialog = 0, Knopf = 1, Haken = 2, Eingabe = 3, Statik = 4 };
 
 struct HMENU__ {
     struct Eintrag {
@@ -40,14 +38,9 @@ struct HDC__ {
     HDC__() { dc.m_hDC = this; }
 };
 
-struct HWND__ {
-    Fensterart art = Fensterart::Dialog;
-    int nummer = 0;                // the element's number in the page
-    CWnd* wnd = nullptr;           // the layer object: the CDialog, or the wrapper below
-    std::unique_ptr<CWnd> huelle;  // wrapper for a control that has no layer object
-    HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
-    int id = 0;
-    DWORD stil = 0;
+// The page knows the kinds of window (Fensterart) by their numbers (Seite.js).
+struct HWND__ : Fensterrecord {
+    int nummer = 0;  // the element's number in the page
     DWORD exStil = 0;
     CString text;      // all kinds but edits, whose text the page holds
     std::string name;  // what the page was last told about the control's name and colours
@@ -57,21 +50,8 @@ struct HWND__ {
     UINT vorlage = 0;  // the template it was built from
     LONG breite = 0;   // the client area in pixels
     LONG hoehe = 0;
-    std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
-    std::unique_ptr<HMENU__> systemmenue;           // none without WS_SYSMENU
-    HICON grossesSymbol = nullptr;
-    HICON kleinesSymbol = nullptr;
     HWND__* owner = nullptr;  // disabled while this dialog runs
-    bool beendet = false;
-    INT_PTR ergebnis = 0;
-    bool abgebaut = false;  // being destroyed: no message leaves any more
 
-    HWND__() = default;
-    HWND__(const HWND__&) = delete;
-    HWND__& operator=(const HWND__&) = delete;
-    ~HWND__();
-
-    CWnd* Fenster();  // the layer object, a wrapper made on first use
     bool Aktiv() const { return !dialog->abgebaut; }
 };
 
@@ -94,9 +74,6 @@ const Ressourcen& Programmressourcen();
 HICON LadeSymbol(UINT id);
 
 void Signalton();
-
-// The entries of a window menu as it starts: what matters for a dialog in a page.
-std::unique_ptr<HMENU__> NeuesSystemmenue();
 
 // One user action of the page, as the page's event queue hands it over.
 struct Ereignis {

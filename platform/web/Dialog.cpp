@@ -4,23 +4,15 @@
 #include <cstdint>
 
 #include "Backend.h"
+#include "Dialogeinheiten.h"
 #include "Seite.h"
 
 using namespace backend;
 
 namespace {
 
-// a * b / c, rounded half away from zero, as the platform's MulDiv.
-int MulDiv(int a, int b, int c) {
-    const std::int64_t p = static_cast<std::int64_t>(a) * b;
-    const std::int64_t q = p >= 0 ? (2 * p + c) / (2 * c) : -((-2 * p + c) / (2 * c));
-    return static_cast<int>(q);
-}
-
-struct Basiseinheiten {
-    int x;
-    int y;
-};
+using dialogeinheiten::Basiseinheiten;
+using dialogeinheiten::MulDiv;
 
 // The page ships one dialog font, Liberation Sans (metric-compatible with the template's
 // faces); its size is the template's, in whole pixels at 96 dots per inch.
@@ -34,42 +26,13 @@ Basiseinheiten Einheiten(int pixel) {
     int breite = 0;
     int hoehe = 0;
     ferolant_seite_schrift(pixel, &breite, &hoehe);
-    return {(breite + 26) / 52, hoehe};
-}
-
-Fensterart ArtVon(const DialogElement& element) {
-    std::uint16_t klasse = 0;
-    if (element.klasse.istZahl) {
-        klasse = element.klasse.zahl;
-    } else {
-        std::u16string name = element.klasse.name;
-        for (char16_t& c : name)
-            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (name == u"button") klasse = KLASSE_BUTTON;
-        if (name == u"edit") klasse = KLASSE_EDIT;
-        if (name == u"static") klasse = KLASSE_STATIC;
-    }
-    switch (klasse) {
-        case KLASSE_BUTTON: {
-            const DWORD typ = element.stil & BS_TYPEMASK;
-            return typ == BS_CHECKBOX || typ == BS_AUTOCHECKBOX ? Fensterart::Haken
-                                                                : Fensterart::Knopf;
-        }
-        case KLASSE_EDIT:
-            return Fensterart::Eingabe;
-        default:
-            return Fensterart::Statik;
-    }
+    return dialogeinheiten::AusSchrift(breite, hoehe);
 }
 
 std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
                              const Basiseinheiten& e) {
-    auto f = std::make_unique<HWND__>();
-    f->art = ArtVon(element);
-    f->dialog = dialog;
+    auto f = NeuesElement(dialog, element);
     f->nummer = NeueNummer();
-    f->id = element.id;
-    f->stil = element.stil;
     f->exStil = element.exStil;
     // Dialogs of this look give bordered edits the sunken client edge instead.
     if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
@@ -78,8 +41,10 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
     }
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
     if (f->art != Fensterart::Eingabe) f->text = text;
-    int breite = MulDiv(element.cx, e.x, 4);
-    int hoehe = MulDiv(element.cy, e.y, 8);
+    const dialogeinheiten::Rechteck r =
+        dialogeinheiten::InPixeln(e, element.x, element.y, element.cx, element.cy);
+    int breite = r.breite;
+    int hoehe = r.hoehe;
     int symbol = -1;
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
@@ -89,23 +54,12 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
         hoehe = GetSystemMetrics(SM_CYICON);
     }
     Anmelden(f.get());
-    ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art), f->id,
-                           MulDiv(element.x, e.x, 4), MulDiv(element.y, e.y, 8), breite, hoehe,
-                           f->stil, text.ToUtf8().c_str(), symbol);
+    ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art), f->id, r.x, r.y,
+                           breite, hoehe, f->stil, text.ToUtf8().c_str(), symbol);
     ferolant_seite_rahmen(f->nummer, (f->exStil & WS_EX_CLIENTEDGE) ? 1 : 0,
                           (f->exStil & WS_EX_STATICEDGE) ? 1 : 0,
                           (f->exStil & WS_EX_DLGMODALFRAME) ? 1 : 0);
     return f;
-}
-
-HWND__* OwnerFuer(CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    HWND__* f = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
-    return f != nullptr ? f->dialog : nullptr;
 }
 
 }  // namespace
@@ -115,25 +69,24 @@ INT_PTR CDialog::DoModal() {
         Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
-    auto dialog = std::make_unique<HWND__>();
+    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
     HWND__* f = dialog.get();
-    f->art = Fensterart::Dialog;
-    f->dialog = f;
-    f->wnd = this;
     f->nummer = NeueNummer();
     f->vorlage = m_nIDTemplate;
-    f->stil = vorlage->stil & ~WS_VISIBLE;  // shown below, once built
+    f->stil &= ~WS_VISIBLE;  // shown below, once built
     f->exStil = vorlage->exStil;
-    f->owner = OwnerFuer(*this);
+    HWND__* owner = OwnerVon(*this);
+    f->owner = owner != nullptr ? owner->dialog : nullptr;
     f->text = vorlage->titel;
-    if (vorlage->stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue();
     Anmelden(f);
     m_hWnd = f;
 
     const int pixel = Schriftpixel(*vorlage);
     const Basiseinheiten einheiten = Einheiten(pixel);
-    f->breite = MulDiv(vorlage->cx, einheiten.x, 4);
-    f->hoehe = MulDiv(vorlage->cy, einheiten.y, 8);
+    const dialogeinheiten::Rechteck client =
+        dialogeinheiten::InPixeln(einheiten, 0, 0, vorlage->cx, vorlage->cy);
+    f->breite = client.breite;
+    f->hoehe = client.hoehe;
     ferolant_seite_dialog(f->nummer, vorlage->titel.ToUtf8().c_str(), f->breite, f->hoehe, pixel,
                           f->owner != nullptr ? 1 : 0);
     // Template order is the page's order, so it is the tab order too.
@@ -166,17 +119,10 @@ INT_PTR CDialog::DoModal() {
     for (const auto& e : f->elemente) Abmelden(e.get());
     Abmelden(f);
     ferolant_seite_weg(f->nummer);
-    m_hWnd = nullptr;
-    f->wnd = nullptr;
-    dialog.reset();
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
+    Abbauen(*this, std::move(dialog));
     return ergebnis;
 }
 
 void CDialog::EndDialog(int nResult) {
-    HWND__* f = GetSafeHwnd();
-    if (f == nullptr) return;
-    f->ergebnis = nResult;
-    f->beendet = true;
+    if (HWND__* f = GetSafeHwnd()) f->Beende(nResult);
 }

@@ -228,23 +228,6 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
 
 }  // namespace
 
-// --- records
-
-HWND__::~HWND__() {
-    elemente.clear();
-    if (huelle) huelle->m_hWnd = nullptr;
-    if (wnd != nullptr && wnd != huelle.get() && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
-}
-
-CWnd* HWND__::Fenster() {
-    if (wnd == nullptr) {
-        huelle = std::make_unique<CWnd>();
-        huelle->m_hWnd = this;
-        wnd = huelle.get();
-    }
-    return wnd;
-}
-
 namespace backend {
 
 int NeueNummer() {
@@ -296,10 +279,14 @@ void ModaleSchleife(HWND__* dialog, const bool& beendet) {
     }
 }
 
-std::unique_ptr<HMENU__> NeuesSystemmenue() {
+}  // namespace backend
+
+using namespace backend;
+
+// A page has no window manager and cannot be minimised: closing is the one window command a
+// dialog's menu keeps, without the key that closes the browser's window here.
+std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
     auto menue = std::make_unique<HMENU__>();
-    // A page has no window manager and cannot be minimised: closing is the one window command
-    // a dialog's menu keeps, without the key that closes the browser's window here.
     for (const Fensterbefehl& befehl : kFensterbefehle) {
         if (befehl.id != SC_CLOSE) continue;
         const std::string text = befehl.text;
@@ -309,29 +296,7 @@ std::unique_ptr<HMENU__> NeuesSystemmenue() {
     return menue;
 }
 
-}  // namespace backend
-
-using namespace backend;
-
 // --- CWnd
-
-CWnd::~CWnd() {
-    if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
-}
-
-CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    HWND__* f = Record(this);
-    if (f == nullptr) return nullptr;
-    HWND__* e = Element(f, nID);
-    return e != nullptr ? e->Fenster() : nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-    HWND__* f = Record(this);
-    return f != nullptr && f->art != Fensterart::Dialog ? f->id : 0;
-}
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
     HWND__* f = Record(this);
@@ -434,32 +399,6 @@ BOOL CWnd::IsIconic() const {
     return FALSE;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    HWND__* f = Record(this);
-    if (f == nullptr || !f->systemmenue) return nullptr;
-    if (bRevert) {
-        f->systemmenue = NeuesSystemmenue();
-        return nullptr;
-    }
-    return &f->systemmenue->menu;
-}
-
-CMenu* CMenu::FromHandle(HMENU hMenu) { return hMenu != nullptr ? &hMenu->menu : nullptr; }
-
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
-    if (m_hMenu == nullptr) return FALSE;
-    if (nFlags & MF_SEPARATOR)
-        m_hMenu->eintraege.push_back({MF_SEPARATOR, 0, CString()});
-    else
-        m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
-    return TRUE;
-}
-
-HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     const CString text(lpszText);
     // The platform's caption when none is given.
@@ -489,10 +428,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     if (RecordVon(vorher) != nullptr && ferolant_seite_fokus_nummer() != vorher)
         ferolant_seite_fokus(vorher);
     return IDOK;
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return WindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
