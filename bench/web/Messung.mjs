@@ -37,7 +37,10 @@ await oeffne(vorlage, adresse);
 const boden = await vorlage.evaluate(() => {
   const kopie = document.documentElement.cloneNode(true);
   for (const s of kopie.querySelectorAll('script')) s.remove();
-  for (const el of kopie.querySelectorAll('img[src^="blob:"]')) el.removeAttribute('src');
+  // The program's icon is its own (the floor draws no images): the page's icon address as
+  // the page comes, the images without one.
+  for (const el of kopie.querySelectorAll('img[src^="blob:"], img[src^="data:"]')) el.removeAttribute('src');
+  for (const el of kopie.querySelectorAll('link[rel=icon]')) el.setAttribute('href', 'data:,');
   return `<!DOCTYPE html>\n${kopie.outerHTML}`;
 });
 const steuerelemente = await vorlage.locator('#ferolant div.fenster .client > [data-id]').count();

@@ -366,8 +366,12 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_symbolgruppe__deps: ['$Ferolant'],
   ferolant_seite_symbolgruppe: function(daten, laenge) {
-    var bytes = HEAPU8.slice(daten, daten + laenge);
-    Ferolant.symbole.push(URL.createObjectURL(new Blob([bytes], {type: 'image/x-icon'})));
+    // A data address rather than a blob's: registering a blob costs a round trip to the
+    // browser before the first paint.
+    var binaer = '';
+    for (var i = 0; i < laenge; i += 8192)
+      binaer += String.fromCharCode.apply(null, HEAPU8.subarray(daten + i, daten + Math.min(laenge, i + 8192)));
+    Ferolant.symbole.push('data:image/x-icon;base64,' + btoa(binaer));
     return Ferolant.symbole.length - 1;
   },
 
