@@ -65,14 +65,18 @@ mergeInto(LibraryManager.library, {
     },
 
     // A control's text as the platform shows it: "&" marks the access key, "&&" is one "&".
+    // The plain runs go in as one text node each: fewer nodes to lay out and draw.
     beschrifte: function(el, text, ohnePraefix) {
       el.textContent = '';
       if (ohnePraefix) { el.textContent = text; return; }
+      var lauf = '';
       for (var i = 0; i < text.length; ++i) {
         var c = text[i];
         if (c === '&' && i + 1 < text.length) {
           ++i;
           if (text[i] !== '&') {
+            if (lauf) el.appendChild(document.createTextNode(lauf));
+            lauf = '';
             var u = document.createElement('u');
             u.textContent = text[i];
             el.appendChild(u);
@@ -80,8 +84,9 @@ mergeInto(LibraryManager.library, {
           }
           c = '&';
         }
-        el.appendChild(document.createTextNode(c));
+        lauf += c;
       }
+      if (lauf) el.appendChild(document.createTextNode(lauf));
     },
 
     steuerelement: function(nummer) {
