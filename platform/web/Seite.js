@@ -374,8 +374,10 @@ mergeInto(LibraryManager.library, {
     // A data address rather than a blob's: registering a blob costs a round trip to the
     // browser before the first paint.
     var binaer = '';
-    for (var i = 0; i < laenge; i += 8192)
-      binaer += String.fromCharCode.apply(null, HEAPU8.subarray(daten + i, daten + Math.min(laenge, i + 8192)));
+    for (var i = 0; i < laenge; i += 8192) {
+      var stueck = HEAPU8.subarray(daten + i, daten + Math.min(laenge, i + 8192));
+      binaer += String.fromCharCode.apply(null, stueck);
+    }
     Ferolant.symbole.push('data:image/x-icon;base64,' + btoa(binaer));
     return Ferolant.symbole.length - 1;
   },
