@@ -1,5 +1,6 @@
 // Benchmarks of the browser edition (not tests): node bench/web/Messung.mjs [N]
-//  - page weight: the page, the script, the WebAssembly inside it and the font, raw and gzip;
+//  - page weight: the page with the font inside, the script, the WebAssembly and its copy as a
+//    script for pages opened from the file system, raw and gzip;
 //  - time to the first painted dialog in headless Chromium against the floor, a static page
 //    with the same 34 controls in the same places (the program's own page as it stands once
 //    drawn, without the program), loaded alternately N times each in one browser;
@@ -18,15 +19,20 @@ const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.leng
 // --- page weight
 const seite = fs.readFileSync(path.join(bauordner, 'index.html'));
 const skript = fs.readFileSync(path.join(bauordner, 'ferolant.js'));
+const wasm = fs.readFileSync(path.join(bauordner, 'ferolant.wasm'));
+const ersatz = fs.readFileSync(path.join(bauordner, 'ferolant-wasm.js'));
 const schrift = fs.readFileSync(path.join(bauordner, 'dialogschrift.woff2'));
-const wasm = Buffer.from(skript.toString('latin1').match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/)[1], 'base64');
 const gz = (b) => zlib.gzipSync(b, { level: 9 }).length;
+const groesse = (d, f) => kib(d.reduce((s, b) => s + f(b), 0));
+const summe = (...d) => `${groesse(d, (b) => b.length)} / ${groesse(d, gz)}`;
 console.log('page weight (raw / gzip -9):');
-console.log(`  index.html, font inside       ${kib(seite.length)} / ${kib(gz(seite))}`);
-console.log(`  ferolant.js, WebAssembly inside ${kib(skript.length)} / ${kib(gz(skript))}`);
-console.log(`    of which the WebAssembly      ${kib(wasm.length)} / ${kib(gz(wasm))}`);
-console.log(`    of which the font (woff2)     ${kib(schrift.length)} / ${kib(gz(schrift))}`);
-console.log(`  total as served               ${kib(seite.length + skript.length)} / ${kib(gz(seite) + gz(skript))} (goal: 400 KiB compressed)`);
+console.log(`  index.html, font inside        ${kib(seite.length)} / ${kib(gz(seite))}`);
+console.log(`    of which the font (woff2)    ${kib(schrift.length)} / ${kib(gz(schrift))}`);
+console.log(`  ferolant.js                    ${kib(skript.length)} / ${kib(gz(skript))}`);
+console.log(`  ferolant.wasm                  ${kib(wasm.length)} / ${kib(gz(wasm))}`);
+console.log(`  ferolant-wasm.js (from a file) ${kib(ersatz.length)} / ${kib(gz(ersatz))}`);
+console.log(`  total over http                ${summe(seite, skript, wasm)} (goal: 400 KiB compressed)`);
+console.log(`  total from the file system     ${summe(seite, skript, ersatz)}`);
 
 // --- first painted dialog against the floor
 const browser = await starteBrowser();
@@ -37,7 +43,10 @@ await oeffne(vorlage, adresse);
 const boden = await vorlage.evaluate(() => {
   const kopie = document.documentElement.cloneNode(true);
   for (const s of kopie.querySelectorAll('script')) s.remove();
-  for (const el of kopie.querySelectorAll('img[src^="blob:"]')) el.removeAttribute('src');
+  // The program's icon is its own (the floor draws no images): the page's icon address as
+  // the page comes, the images without one.
+  for (const el of kopie.querySelectorAll('img[src^="blob:"], img[src^="data:"]')) el.removeAttribute('src');
+  for (const el of kopie.querySelectorAll('link[rel=icon]')) el.setAttribute('href', 'data:,');
   return `<!DOCTYPE html>\n${kopie.outerHTML}`;
 });
 const steuerelemente = await vorlage.locator('#ferolant div.fenster .client > [data-id]').count();

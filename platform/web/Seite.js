@@ -65,14 +65,18 @@ mergeInto(LibraryManager.library, {
     },
 
     // A control's text as the platform shows it: "&" marks the access key, "&&" is one "&".
+    // The plain runs go in as one text node each: fewer nodes to lay out and draw.
     beschrifte: function(el, text, ohnePraefix) {
       el.textContent = '';
       if (ohnePraefix) { el.textContent = text; return; }
+      var lauf = '';
       for (var i = 0; i < text.length; ++i) {
         var c = text[i];
         if (c === '&' && i + 1 < text.length) {
           ++i;
           if (text[i] !== '&') {
+            if (lauf) el.appendChild(document.createTextNode(lauf));
+            lauf = '';
             var u = document.createElement('u');
             u.textContent = text[i];
             el.appendChild(u);
@@ -80,8 +84,9 @@ mergeInto(LibraryManager.library, {
           }
           c = '&';
         }
-        el.appendChild(document.createTextNode(c));
+        lauf += c;
       }
+      if (lauf) el.appendChild(document.createTextNode(lauf));
     },
 
     steuerelement: function(nummer) {
@@ -366,8 +371,14 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_symbolgruppe__deps: ['$Ferolant'],
   ferolant_seite_symbolgruppe: function(daten, laenge) {
-    var bytes = HEAPU8.slice(daten, daten + laenge);
-    Ferolant.symbole.push(URL.createObjectURL(new Blob([bytes], {type: 'image/x-icon'})));
+    // A data address rather than a blob's: registering a blob costs a round trip to the
+    // browser before the first paint.
+    var binaer = '';
+    for (var i = 0; i < laenge; i += 8192) {
+      var stueck = HEAPU8.subarray(daten + i, daten + Math.min(laenge, i + 8192));
+      binaer += String.fromCharCode.apply(null, stueck);
+    }
+    Ferolant.symbole.push('data:image/x-icon;base64,' + btoa(binaer));
     return Ferolant.symbole.length - 1;
   },
 
