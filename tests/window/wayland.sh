@@ -46,9 +46,15 @@ if [ ! -S "$laufzeit/$WAYLAND_DISPLAY" ]; then
     exit 1
 fi
 
-# The accessibility bus up before the program starts, so that it registers at once.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null
+# The accessibility bus and its registry up before the program starts, so that it registers at
+# once, and a client that comes later does not meet the registry while it is still starting.
+# The bus's services start with the scratch runtime folder, so that the accessibility bus's
+# socket is this session's own, not one in $HOME that other sessions share.
+dbus-update-activation-environment XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | sed 's/^ *//')
+gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
+    --object-path /org/a11y/atspi/registry --method org.freedesktop.DBus.Peer.Ping >/dev/null
 export QT_QPA_PLATFORM=wayland
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Under AddressSanitizer: as in the X server's test, the keyboard library's strndup(); and no leak
