@@ -6,7 +6,10 @@
 #   im_xvfb SCRIPT ARGS...   (from the top of the script: im_xvfb "$0" "$@")
 im_xvfb() {
     if [ -z "${FEROLANT_RUN_XVFB:-}" ]; then
-        exec env FEROLANT_RUN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+        # Without a session bus of the caller's, none is started for the virtual display (which
+        # would leave its address in $HOME/.dbus).
+        exec env FEROLANT_RUN_XVFB=1 DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" \
+            xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
     fi
 }
 
@@ -41,7 +44,12 @@ entferne_bei_ausgang() {
 
 # Starts openbox with its log in LOG, sets wm to its id and waits until it manages the screen.
 starte_openbox() {
-    openbox --sm-disable >"$1" 2>&1 &
+    # Its cache and settings go to a scratch home that goes with the shell, not to $HOME.
+    local heim
+    heim=$(mktemp -d)
+    entferne_bei_ausgang "$heim"
+    HOME=$heim XDG_CACHE_HOME=$heim/cache XDG_CONFIG_HOME=$heim/config \
+        openbox --sm-disable >"$1" 2>&1 &
     wm=$!
     beende_bei_ausgang wm
     for _ in $(seq 100); do

@@ -11,7 +11,8 @@ if ! command -v npm >/dev/null; then
     $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm
 fi
 (cd tests/web && npm ci --no-audit --no-fund --silent)
-# The browser driver's scratch folders stay in the build tree and go with the run.
+# The browser's scratch folders, settings and crash reports stay in the build tree and go with
+# the run.
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-TMPDIR=$tmp node --test tests/web/Pruefung.mjs
+TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs

@@ -19,7 +19,8 @@ if [ ! -d "$wurzel/tests/web/node_modules/playwright-core" ]; then
     fi
     (cd "$wurzel/tests/web" && npm ci --no-audit --no-fund --silent) >&2
 fi
-# The browser driver's scratch folders stay in the build tree and go with the run.
+# The browser's scratch folders, settings and crash reports stay in the build tree and go with
+# the run.
 tmp=$(mktemp -d "$wurzel/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-TMPDIR=$tmp node "$wurzel/tests/web/web-replay.mjs" "$1"
+TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node "$wurzel/tests/web/web-replay.mjs" "$1"

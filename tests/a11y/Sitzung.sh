@@ -10,6 +10,9 @@ export HOME=$SITZUNG/home XDG_CONFIG_HOME=$SITZUNG/config XDG_RUNTIME_DIR=$SITZU
 export XDG_DATA_HOME=$SITZUNG/data XDG_CACHE_HOME=$SITZUNG/cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Services the session bus starts on demand (the settings store, say) live in it too.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR XDG_DATA_HOME \
+    XDG_CACHE_HOME
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 # The X keyboard library hands strndup a buffer that is not NUL-terminated, as strndup allows;
