@@ -10,7 +10,7 @@ if ! command -v npm >/dev/null; then
     [ "$(id -u)" -eq 0 ] || sudo_="sudo"
     $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm
 fi
-(cd tests/web && npm ci --no-audit --no-fund --silent)
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 # The browser's scratch folders, settings and crash reports stay in the build tree and go with
 # the run.
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")

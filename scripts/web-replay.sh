@@ -17,7 +17,7 @@ if [ ! -d "$wurzel/tests/web/node_modules/playwright-core" ]; then
         [ "$(id -u)" -eq 0 ] || sudo_="sudo"
         $sudo_ apt-get install -y -qq -o DPkg::Lock::Timeout=900 npm >&2
     fi
-    (cd "$wurzel/tests/web" && npm ci --no-audit --no-fund --silent) >&2
+    (cd "$wurzel/tests/web" && npm ci --no-audit --no-fund --loglevel=error) >&2
 fi
 # The browser's scratch folders, settings and crash reports stay in the build tree and go with
 # the run.
