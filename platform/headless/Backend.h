@@ -45,11 +45,6 @@ struct HWND__ : Fensterrecord {
 
 namespace headless {
 
-// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
-void Melde(HWND__* element, UINT code);
-
 // The window with the keyboard focus, and moving it (with the edits' focus notifications).
 HWND__* Fokus();
 void SetzeFokus(HWND__* fenster);

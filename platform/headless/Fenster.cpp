@@ -48,18 +48,6 @@ HWND__::~HWND__() { headless::Vergiss(this); }
 
 namespace headless {
 
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ziel == nullptr || ziel->dialog->abgebaut) return 0;
-    CWnd* wnd = ziel->Fenster();
-    return wnd->WindowProc(message, wParam, lParam);
-}
-
-void Melde(HWND__* element, UINT code) {
-    Sende(element->dialog, WM_COMMAND,
-          MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code)),
-          reinterpret_cast<LPARAM>(element));
-}
-
 HWND__* Fokus() { return FokusFenster(); }
 
 void SetzeFokus(HWND__* fenster) {

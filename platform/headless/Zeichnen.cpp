@@ -21,18 +21,6 @@ int GetSystemMetrics(int nIndex) {
     return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
 }
 
-CDC* CDC::FromHandle(HDC hDC) { return hDC != nullptr ? &hDC->dc : nullptr; }
-
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return 0;
-    return std::exchange(m_hDC->textHintergrund, crColor);
-}
-
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return 0;
-    return std::exchange(m_hDC->textFarbe, crColor);
-}
-
 BOOL CDC::DrawIcon(int, int, HICON hIcon) { return m_hDC != nullptr && hIcon != nullptr; }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr) {

@@ -2,6 +2,8 @@
 // each of them, with that backend's Backend.h, whose HWND__ derives from Fensterrecord.
 #include "Fensterrecord.h"
 
+#include <utility>
+
 #include "Backend.h"
 #include "WinApp.h"
 
@@ -45,6 +47,8 @@ CWnd* Fensterrecord::Fenster() {
     return wnd;
 }
 
+bool Fensterrecord::Aktiv() const { return !dialog->abgebaut; }
+
 void Fensterrecord::Beende(int nResult) {
     ergebnis = nResult;
     beendet = true;
@@ -86,7 +90,18 @@ void Abbauen(CDialog& dialog, std::unique_ptr<HWND__> record) {
         app->m_pMainWnd = nullptr;
 }
 
-// --- CWnd and CMenu
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ziel == nullptr || !ziel->Aktiv() || ziel->wnd == nullptr) return 0;
+    return ziel->wnd->WindowProc(message, wParam, lParam);
+}
+
+void Melde(HWND__* element, UINT code) {
+    if (element == nullptr || !element->Aktiv()) return;
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code));
+    Sende(element->dialog, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(element));
+}
+
+// --- CWnd, CMenu and CDC
 
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && m_hWnd->wnd == this) m_hWnd->wnd = nullptr;
@@ -132,4 +147,16 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
     else
         m_hMenu->eintraege.push_back({nFlags, static_cast<UINT>(nIDNewItem), CString(lpszNewItem)});
     return TRUE;
+}
+
+CDC* CDC::FromHandle(HDC hDC) { return hDC != nullptr ? &hDC->dc : nullptr; }
+
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    if (m_hDC == nullptr) return CLR_INVALID;
+    return std::exchange(m_hDC->textHintergrund, crColor);
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    if (m_hDC == nullptr) return CLR_INVALID;
+    return std::exchange(m_hDC->textFarbe, crColor);
 }

@@ -8,6 +8,8 @@
 //   HWND__::~HWND__                forgets the record wherever the backend refers to it
 //   struct HMENU__                 eintraege, a list of {flags, id, text}, and the CMenu menu
 //                                  whose m_hMenu is the menu itself
+//   struct HDC__                   textHintergrund and textFarbe, which the colour answer sets,
+//                                  and the CDC dc whose m_hDC is the context itself
 //   NeuesSystemmenue               a window's system menu as it starts, for the window's styles
 //   CDialog::DoModal               with NeuerDialog and NeuesElement for the records,
 //                                  OwnerVon for the owner and Abbauen once the loop has ended
@@ -48,12 +50,18 @@ struct Fensterrecord {
     // Destroys the controls first and detaches the layer objects from the record.
     ~Fensterrecord();
 
-    CWnd* Fenster();  // the layer object, a wrapper made on first use
+    CWnd* Fenster();     // the layer object, a wrapper made on first use
+    bool Aktiv() const;  // false once its dialog is being destroyed
     // Ends the modal run with the code once the handler running returns.
     void Beende(int nResult);
 };
 
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);
+
+// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
+LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
+void Melde(HWND__* element, UINT code);
 
 // The record of a dialog about to run modally on the template: kind, layer object, styles and
 // system menu.

@@ -158,6 +158,9 @@ inline constexpr WPARAM ICON_SMALL = 0;
 inline constexpr WPARAM ICON_BIG = 1;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
+// What a drawing context's colour setters give back when they fail.
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_SEPARATOR = 0x0800;

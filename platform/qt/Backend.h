@@ -60,8 +60,6 @@ struct HWND__ : Fensterrecord {
     QPainter* maler = nullptr;  // while a paint event runs
     bool malBegonnen = false;   // BeginPaint has run during it
     QRect malRect;
-
-    bool Aktiv() const { return !dialog->abgebaut; }
 };
 
 namespace backend {
@@ -69,11 +67,6 @@ namespace backend {
 HWND__* RecordVon(const QWidget* widget);
 void Anmelden(HWND__* fenster);
 void Abmelden(HWND__* fenster);
-
-// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
-void Melde(HWND__* element, UINT code);
 
 // The answer of the dialog to a colour request for one of its windows.
 struct Farbantwort {

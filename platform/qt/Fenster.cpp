@@ -46,17 +46,6 @@ void Abmelden(HWND__* fenster) {
     }
 }
 
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ziel == nullptr || !ziel->Aktiv() || ziel->wnd == nullptr) return 0;
-    return ziel->wnd->WindowProc(message, wParam, lParam);
-}
-
-void Melde(HWND__* element, UINT code) {
-    if (element == nullptr || !element->Aktiv()) return;
-    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code));
-    Sende(element->dialog, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(element));
-}
-
 QColor AlsFarbe(COLORREF farbe) {
     return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }

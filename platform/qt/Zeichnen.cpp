@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
 // Brushes and icons live until the process ends, as the platform's shared objects do; the
 // registries are never destroyed, so no widget painting late can find them gone.
 std::map<COLORREF, std::unique_ptr<HBRUSH__>>& Pinsel() {
@@ -80,18 +78,6 @@ int GetSystemMetrics(int nIndex) {
 }
 
 // --- CDC
-
-CDC* CDC::FromHandle(HDC hDC) { return hDC != nullptr ? &hDC->dc : nullptr; }
-
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return CLR_INVALID;
-    return std::exchange(m_hDC->textHintergrund, crColor);
-}
-
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return CLR_INVALID;
-    return std::exchange(m_hDC->textFarbe, crColor);
-}
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
     const QIcon* symbol = SymbolVon(hIcon);

@@ -51,8 +51,6 @@ struct HWND__ : Fensterrecord {
     LONG breite = 0;   // the client area in pixels
     LONG hoehe = 0;
     HWND__* owner = nullptr;  // disabled while this dialog runs
-
-    bool Aktiv() const { return !dialog->abgebaut; }
 };
 
 namespace backend {
@@ -61,11 +59,6 @@ int NeueNummer();
 void Anmelden(HWND__* fenster);
 void Abmelden(HWND__* fenster);
 HWND__* RecordVon(int nummer);
-
-// Sends a message to the window's layer object; 0 when it has none or is being destroyed.
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-// A control's notification: WM_COMMAND to its dialog, with the control's id and handle.
-void Melde(HWND__* element, UINT code);
 
 // Asks the dialog for the colours of each of its windows and hands them to the page.
 void Faerbe(HWND__* dialog);

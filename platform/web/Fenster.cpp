@@ -133,8 +133,8 @@ UINT Farbfrage(const HWND__* f) {
 
 void FaerbeEins(HWND__* f) {
     HDC__ dc;
-    const LRESULT antwort = backend::Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc),
-                                           reinterpret_cast<LPARAM>(f));
+    const LRESULT antwort =
+        Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
     int farben[3] = {-1, -1, -1};
     if (pinsel != nullptr) {
@@ -155,10 +155,10 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
         case Ereignis::Klick:
             if ((f->art == Fensterart::Knopf || f->art == Fensterart::Haken) &&
                 !(f->stil & WS_DISABLED))
-                backend::Melde(f, BN_CLICKED);
+                Melde(f, BN_CLICKED);
             break;
         case Ereignis::Fokus:
-            if (f->art == Fensterart::Eingabe) backend::Melde(f, EN_SETFOCUS);
+            if (f->art == Fensterart::Eingabe) Melde(f, EN_SETFOCUS);
             break;
         case Ereignis::Aenderung:
             if (f->art == Fensterart::Eingabe) {
@@ -168,7 +168,7 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
                 std::free(roh);
                 const std::string gehalten = CString::FromUtf8(getippt).ToUtf8();
                 if (gehalten != getippt) ferolant_seite_setze_text(f->nummer, gehalten.c_str());
-                backend::Melde(f, EN_CHANGE);
+                Melde(f, EN_CHANGE);
             }
             break;
         case Ereignis::Befehl: {
@@ -185,8 +185,8 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
                     break;
                 }
             }
-            backend::Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                           reinterpret_cast<LPARAM>(Element(dialog, id)));
+            Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                  reinterpret_cast<LPARAM>(Element(dialog, id)));
             break;
         }
         case Ereignis::Menue: {
@@ -216,7 +216,7 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
                 const Ereignis wahl = backend::WarteAufEreignis();
                 if (wahl.art != Ereignis::Menuewahl) continue;
                 if (wahl.wert != 0 && !dialog->abgebaut)
-                    backend::Sende(dialog, WM_SYSCOMMAND, static_cast<WPARAM>(wahl.wert), 0);
+                    Sende(dialog, WM_SYSCOMMAND, static_cast<WPARAM>(wahl.wert), 0);
                 break;
             }
             break;
@@ -241,17 +241,6 @@ void Abmelden(HWND__* fenster) { Register().erase(fenster->nummer); }
 HWND__* RecordVon(int nummer) {
     const auto it = Register().find(nummer);
     return it == Register().end() ? nullptr : it->second;
-}
-
-LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ziel == nullptr || !ziel->Aktiv() || ziel->wnd == nullptr) return 0;
-    return ziel->wnd->WindowProc(message, wParam, lParam);
-}
-
-void Melde(HWND__* element, UINT code) {
-    if (element == nullptr || !element->Aktiv()) return;
-    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(element->id), static_cast<WORD>(code));
-    Sende(element->dialog, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(element));
 }
 
 void Faerbe(HWND__* dialog) {
@@ -465,18 +454,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // --- drawing contexts
-
-CDC* CDC::FromHandle(HDC hDC) { return hDC != nullptr ? &hDC->dc : nullptr; }
-
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return 0;
-    return std::exchange(m_hDC->textHintergrund, crColor);
-}
-
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    if (m_hDC == nullptr) return 0;
-    return std::exchange(m_hDC->textFarbe, crColor);
-}
 
 BOOL CDC::DrawIcon(int, int, HICON hIcon) {
     // Only a minimised window draws its icon, and the page minimises none.
