@@ -9,18 +9,8 @@
 #include "Fensterrecord.h"
 #include "Headless.h"
 
-struct HMENU__ {
-    std::vector<headless::Menueeintrag> eintraege;
-    CMenu menu;  // what CMenu::FromHandle hands out
-    HMENU__() { menu.m_hMenu = this; }
-};
-
 struct HICON__ {
     UINT id = 0;  // the icon group of the resources
-};
-
-struct HBRUSH__ {
-    COLORREF farbe = 0;
 };
 
 struct HDC__ {

@@ -6,8 +6,6 @@
 // What such a backend implements:
 //   struct HWND__ : Fensterrecord  in its Backend.h, with what its toolkit needs besides
 //   HWND__::~HWND__                forgets the record wherever the backend refers to it
-//   struct HMENU__                 eintraege, a list of {flags, id, text}, and the CMenu menu
-//                                  whose m_hMenu is the menu itself
 //   struct HDC__                   textHintergrund and textFarbe, which the colour answer sets,
 //                                  and the CDC dc whose m_hDC is the context itself
 //   NeuesSystemmenue               a window's system menu as it starts, for the window's styles
@@ -20,7 +18,24 @@
 #include <vector>
 
 #include "Dialog.h"
+#include "Menu.h"
 #include "Ressourcen.h"
+
+// A menu as such a backend keeps it: its entries, and the CMenu that CMenu::FromHandle hands out.
+struct Menueeintrag {
+    UINT flags = 0;  // MF_STRING (with MF_GRAYED) or MF_SEPARATOR
+    UINT id = 0;
+    CString text;
+};
+struct HMENU__ {
+    std::vector<Menueeintrag> eintraege;
+    CMenu menu;
+    HMENU__() { menu.m_hMenu = this; }
+};
+
+struct HBRUSH__ {
+    COLORREF farbe = 0;
+};
 
 enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 

@@ -20,23 +20,8 @@
 class QEventLoop;
 class QPainter;
 
-struct HMENU__ {
-    struct Eintrag {
-        UINT flags = 0;
-        UINT id = 0;
-        CString text;
-    };
-    std::vector<Eintrag> eintraege;
-    CMenu menu;  // what CMenu::FromHandle hands out
-    HMENU__() { menu.m_hMenu = this; }
-};
-
 struct HICON__ {
     QIcon icon;
-};
-
-struct HBRUSH__ {
-    COLORREF farbe = 0;
 };
 
 // A drawing context: the colours a colour answer sets, and while painting the painter.

@@ -12,23 +12,8 @@
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
-struct HMENU__ {
-    struct Eintrag {
-        UINT flags = 0;
-        UINT id = 0;
-        CString text;
-    };
-    std::vector<Eintrag> eintraege;
-    CMenu menu;  // what CMenu::FromHandle hands out
-    HMENU__() { menu.m_hMenu = this; }
-};
-
 struct HICON__ {
     int nummer = -1;  // the icon group as the page keeps it (an .ico file)
-};
-
-struct HBRUSH__ {
-    COLORREF farbe = 0;
 };
 
 struct HDC__ {

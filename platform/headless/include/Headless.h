@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CString.h"
+#include "Fensterrecord.h"
 #include "wintypes.h"
 
 class CDialog;
@@ -72,11 +73,7 @@ Farbantwort FrageFarben(CWnd& fenster);
 bool IstNurLesbar(const CWnd& edit);
 
 // The entries of a menu (the system menu of CWnd::GetSystemMenu), in order.
-struct Menueeintrag {
-    UINT flags = 0;  // MF_STRING or MF_SEPARATOR
-    UINT id = 0;
-    CString text;
-};
+using ::Menueeintrag;  // flags (MF_STRING, MF_GRAYED, MF_SEPARATOR), id and text
 std::vector<Menueeintrag> Menueeintraege(HMENU hMenu);
 
 }  // namespace headless
