@@ -10,8 +10,8 @@ set -euo pipefail
 
 hier=$(cd "$(dirname "$0")" && pwd)
 source "$hier/../../scripts/fenster.sh"
-if [ -z "${FEROLANT_DBUS_LAEUFT:-}" ]; then
-    exec env FEROLANT_DBUS_LAEUFT=1 dbus-run-session -- bash "$0" "$@"
+if [ -z "${FEROLANT_SITZUNG:-}" ]; then
+    exec env FEROLANT_SITZUNG=1 dbus-run-session -- bash "$0" "$@"
 fi
 
 programm=$1
