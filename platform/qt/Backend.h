@@ -36,11 +36,11 @@ struct HDC__ {
 
 namespace backend {
 
-// The answer of the dialog to a colour request for one of its windows.
+// The answer of the dialog to a colour request for one of its windows. The text background
+// colour is not kept: the toolkit draws text cells on the widget's own background.
 struct Farbantwort {
     bool gesetzt = false;  // false: no brush came back, the toolkit's colours apply
     QColor pinsel;
-    QColor textHintergrund;
     QColor text;
     bool operator==(const Farbantwort&) const = default;
 };

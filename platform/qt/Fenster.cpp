@@ -82,15 +82,14 @@ Farbantwort FrageFarben(HWND__* fenster) {
     if (!pinsel) return antwort;
     antwort.gesetzt = true;
     antwort.pinsel = AlsFarbe(*pinsel);
-    antwort.textHintergrund = AlsFarbe(dc.textHintergrund);
     antwort.text = AlsFarbe(dc.textFarbe);
     return antwort;
 }
 
-// The brush fills the window's background and the text colour is its text's. Text cells take
-// the brush's colour too: the toolkit draws no text background of its own, and the answers
-// give text and fill one colour anyway. A push button's face and an edit's selection keep the
-// standard colours.
+// The brush fills the window's background and the text colour is its text's. Text cells show
+// the brush's colour too, as the toolkit draws no text background of its own; the program's
+// answers give text and fill one colour anyway. A push button's face and an edit's selection
+// keep the standard colours.
 void WendeAn(HWND__* f, const Farbantwort& antwort) {
     QWidget* w = f->widget;
     QPalette palette = Standardpalette();
@@ -109,7 +108,8 @@ void WendeAn(HWND__* f, const Farbantwort& antwort) {
     }
     if (antwort.gesetzt) {
         palette.setColor(flaeche, antwort.pinsel);
-        if (f->art != Fensterart::Knopf) palette.setColor(schrift, antwort.text);
+        if (f->art != Fensterart::Knopf && f->art != Fensterart::Dialog)
+            palette.setColor(schrift, antwort.text);
     }
     w->setPalette(palette);
     // An edit fills itself, and the dialog is erased through WM_ERASEBKGND.

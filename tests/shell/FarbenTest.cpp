@@ -1,5 +1,5 @@
 // The colours: the rules of the colour answer, what the window shows with them, and where the
-// minimised window would put its icon.
+// minimised window would put its icon; and how an edit shows its text in them.
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
