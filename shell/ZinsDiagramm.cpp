@@ -81,8 +81,10 @@ Diagramm Diagrammgeometrie(const std::vector<Jahreszeile>& zeilen, const Diagram
     if (teilung.marken.empty()) return d;
 
     const RECT& b = mass.bereich;
+    // Room on the right for half a year label, under the last bar.
     RECT p{b.left + mass.betragsbreite + kAbstand + kStrich, b.top + mass.zeilenhoehe / 2 + 1,
-           b.right - kAbstand, b.bottom - mass.zeilenhoehe - kAbstand};
+           b.right - std::max(kAbstand, mass.jahresbreite / 2),
+           b.bottom - mass.zeilenhoehe - kAbstand};
     const int anzahl = static_cast<int>(zeilen.size());
     if (p.right - p.left < anzahl || p.bottom - p.top < 2) return d;
     d.zeichenflaeche = p;
