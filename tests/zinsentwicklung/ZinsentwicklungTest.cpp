@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -357,6 +358,62 @@ TEST_F(Csv, NichtGeschriebenMitGrund) {
               Stringvorlage(
                   IDS_CSV_NICHT_GESPEICHERT,
                   {"a.csv", Stringvorlage(IDS_GRUND_ANDERER, {CString(std::to_string(EPIPE))})}));
+}
+
+}  // namespace
+
+namespace {
+
+// The window's template: the About box's font and frame, every control inside the client
+// area and none over another, the table and chart of the kinds the layer knows, and
+// "Schließen" the default button in the place of cancel.
+TEST(Vorlage, ZinsentwicklungIstVollstaendigUndUeberlapptNicht) {
+    const auto dlg = AfxGetResources().Dialog(IDD_ZINSENTWICKLUNG);
+    const auto about = AfxGetResources().Dialog(IDD_ABOUTBOX);
+    ASSERT_TRUE(dlg && about);
+    EXPECT_EQ(dlg->titel, "Zinsentwicklung");
+    EXPECT_EQ(dlg->stil, about->stil);
+    EXPECT_EQ(dlg->schriftart, about->schriftart);
+    EXPECT_EQ(dlg->punktgroesse, about->punktgroesse);
+    ASSERT_FALSE(dlg->elemente.empty());
+    EXPECT_EQ(dlg->elemente[0].titel, RessourcenId::Zahl(IDR_MAINFRAME));
+
+    std::vector<int> tabfolge;
+    for (std::size_t i = 0; i < dlg->elemente.size(); ++i) {
+        const DialogElement& e = dlg->elemente[i];
+        EXPECT_GE(e.x, 0) << e.id;
+        EXPECT_GE(e.y, 0) << e.id;
+        EXPECT_LE(e.x + e.cx, dlg->cx) << e.id;
+        EXPECT_LE(e.y + e.cy, dlg->cy) << e.id;
+        for (std::size_t j = 0; j < i; ++j) {
+            const DialogElement& f = dlg->elemente[j];
+            const bool ueber =
+                e.x < f.x + f.cx && f.x < e.x + e.cx && e.y < f.y + f.cy && f.y < e.y + e.cy;
+            EXPECT_FALSE(ueber) << e.id << " over " << f.id;
+        }
+        if (e.stil & WS_TABSTOP) tabfolge.push_back(e.id);
+    }
+    EXPECT_EQ(tabfolge, (std::vector<int>{IDC_ENTWICKLUNG_TABELLE, IDC_ENTWICKLUNG_KOPIEREN,
+                                          IDC_ENTWICKLUNG_SPEICHERN, IDCANCEL}));
+    auto element = [&](int id) {
+        return *std::find_if(dlg->elemente.begin(), dlg->elemente.end(),
+                             [&](const DialogElement& e) { return e.id == id; });
+    };
+    constexpr DWORD kLvsReport = 0x0001;
+    constexpr DWORD kSsOwnerdraw = 0x000D;
+    // Window classes are named without regard to case; the resource compiler writes capitals.
+    std::string klasse = element(IDC_ENTWICKLUNG_TABELLE).klasse.Text().Bytes();
+    std::transform(klasse.begin(), klasse.end(), klasse.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_EQ(klasse, "SYSLISTVIEW32");
+    EXPECT_EQ(element(IDC_ENTWICKLUNG_TABELLE).stil & 0x3u, kLvsReport);
+    EXPECT_EQ(element(IDC_ENTWICKLUNG_DIAGRAMM).klasse, RessourcenId::Zahl(KLASSE_STATIC));
+    EXPECT_EQ(element(IDC_ENTWICKLUNG_DIAGRAMM).stil & 0x1Fu, kSsOwnerdraw);
+    const DialogElement schliessen = element(IDCANCEL);
+    EXPECT_EQ(schliessen.titel.Text(), T("Schließen"));
+    EXPECT_EQ(schliessen.stil & 0xFu, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(element(IDC_ENTWICKLUNG_SPEICHERN).titel.Text(), "Speichern...");
+    EXPECT_EQ(element(IDC_ENTWICKLUNG_KOPIEREN).titel.Text(), "Kopieren");
 }
 
 }  // namespace
