@@ -2,7 +2,9 @@
 
 #include "AboutDlg.h"
 #include "Farben.h"
+#include "ListCtrl.h"
 #include "Rechner.h"
+#include "ZinsentwicklungDlg.h"
 #include "resource.h"
 
 CFerolantDlg::CFerolantDlg(CWnd* pParent) : CDialogEx(IDD_FEROLANT_DIALOG, pParent) {
@@ -57,6 +59,11 @@ BOOL CFerolantDlg::OnInitDialog() {
         strAboutMenu.LoadString(IDS_ABOUTBOX);
         if (!strAboutMenu.IsEmpty()) {
             pSysMenu->AppendMenu(MF_SEPARATOR);
+            // The year-by-year window, where the backend can show its table and chart.
+            CString strEntwicklung;
+            strEntwicklung.LoadString(IDS_ZINSENTWICKLUNG);
+            if (AfxHatListenansicht() && !strEntwicklung.IsEmpty())
+                pSysMenu->AppendMenu(MF_STRING, IDM_ZINSENTWICKLUNG, strEntwicklung);
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
         }
     }
@@ -77,6 +84,9 @@ void CFerolantDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == IDM_ZINSENTWICKLUNG && AfxHatListenansicht()) {
+        CZinsentwicklungDlg dlgEntwicklung(this);
+        dlgEntwicklung.DoModal();
     } else {
         CDialogEx::OnSysCommand(nID, lParam);
     }

@@ -16,6 +16,12 @@ struct HICON__ {
 struct HDC__ {
     COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
     COLORREF textFarbe = RGB(0, 0, 0);
+    // While an owner-drawn control paints: what is drawn, and where a line starts.
+    std::vector<headless::Zeichenbefehl>* protokoll = nullptr;
+    int stiftX = 0;
+    int stiftY = 0;
+    int hintergrundmodus = OPAQUE;
+    CFont* schrift = nullptr;
     CDC dc;  // what CDC::FromHandle hands out
     HDC__() { dc.m_hDC = this; }
 };
@@ -27,8 +33,10 @@ struct HWND__ : Fensterrecord {
     bool gehakt = false;
     bool minimiert = false;  // dialogs only
 
-    // Dialogs only.
+    // Controls: the place in the dialog, in the template's units. Dialogs: the client area.
     RECT client{0, 0, 0, 0};
+    // An owner-drawn static: what its owner drew when it was last painted.
+    std::vector<headless::Zeichenbefehl> bild;
 
     ~HWND__();
 };
@@ -45,5 +53,8 @@ void Vergiss(HWND__* fenster);
 HWND__* ObersterDialog();
 void BetreteSchleife(HWND__* dialog);
 void VerlasseSchleife();
+
+// Has the owner draw the owner-drawn static, as the platform asks it to when it paints.
+void Male(HWND__* element);
 
 }  // namespace headless

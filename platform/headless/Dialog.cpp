@@ -17,6 +17,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element) {
     f->text = element.titel.istZahl ? CString() : element.titel.Text();
     f->sichtbar = (element.stil & WS_VISIBLE) != 0;
     f->aktiviert = (element.stil & WS_DISABLED) == 0;
+    f->client = RECT{element.x, element.y, element.x + element.cx, element.y + element.cy};
     return f;
 }
 
@@ -72,6 +73,9 @@ INT_PTR CDialog::DoModal() {
     }
     if (!f->beendet) {
         f->sichtbar = true;
+        // Shown: the owner-drawn statics are painted.
+        for (const auto& e : f->elemente)
+            if (e->sichtbar) headless::Male(e.get());
         if (headless::Dialogtreiber treiber = Treiber()) treiber(*this);
     }
 

@@ -296,7 +296,11 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     HWND__* f = Record(this);
-    *lpRect = f != nullptr && f->art == Fensterart::Dialog ? f->client : RECT{0, 0, 0, 0};
+    if (f == nullptr) {
+        *lpRect = RECT{0, 0, 0, 0};
+        return;
+    }
+    *lpRect = RECT{0, 0, f->client.right - f->client.left, f->client.bottom - f->client.top};
 }
 
 BOOL CWnd::IsIconic() const {

@@ -31,3 +31,54 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : 
 }
 
 CPaintDC::~CPaintDC() { delete m_hDC; }
+
+// --- Owner-drawn controls: every call is recorded, in the in-memory font's metrics.
+
+namespace {
+
+void Protokolliere(HDC__* dc, headless::Zeichenbefehl befehl) {
+    if (dc != nullptr && dc->protokoll != nullptr) dc->protokoll->push_back(std::move(befehl));
+}
+
+}  // namespace
+
+void CDC::FillSolidRect(const RECT* lpRect, COLORREF clr) {
+    if (lpRect == nullptr) return;
+    Protokolliere(m_hDC, {headless::Zeichenbefehl::Art::Flaeche, *lpRect, clr, CString(), 0});
+}
+
+void CDC::MoveTo(int x, int y) {
+    if (m_hDC == nullptr) return;
+    m_hDC->stiftX = x;
+    m_hDC->stiftY = y;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (m_hDC == nullptr) return FALSE;
+    Protokolliere(m_hDC,
+                  {headless::Zeichenbefehl::Art::Linie, RECT{m_hDC->stiftX, m_hDC->stiftY, x, y},
+                   m_hDC->textFarbe, CString(), 0});
+    MoveTo(x, y);
+    return TRUE;
+}
+
+int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
+    if (m_hDC == nullptr || lpRect == nullptr) return 0;
+    Protokolliere(m_hDC,
+                  {headless::Zeichenbefehl::Art::Text, *lpRect, m_hDC->textFarbe, str, nFormat});
+    return headless::kZeilenhoehe;
+}
+
+CSize CDC::GetTextExtent(const CString& str) const {
+    return CSize(str.GetLength() * headless::kZeichenbreite, headless::kZeilenhoehe);
+}
+
+int CDC::SetBkMode(int nBkMode) {
+    if (m_hDC == nullptr) return 0;
+    return std::exchange(m_hDC->hintergrundmodus, nBkMode);
+}
+
+CFont* CDC::SelectObject(CFont* pFont) {
+    if (m_hDC == nullptr) return nullptr;
+    return std::exchange(m_hDC->schrift, pFont);
+}

@@ -8,10 +8,19 @@
 //   CreateSolidBrush               a brush of one colour that lives as long as the program
 //                                  (declared with the basic types; the Win32 API's own there)
 //   GetSystemMetrics               SM_CXICON, SM_CYICON: the size of a window's icon
+//   and for owner-drawn controls, in device pixels:
+//   CDC::FillSolidRect             fills a rectangle with one colour
+//   CDC::MoveTo, LineTo            a line one pixel wide in the text colour, the end excluded
+//   CDC::DrawText                  one line in the rectangle, in the text colour, with the
+//                                  context's font (DT_RIGHT, DT_CENTER, DT_VCENTER)
+//   CDC::GetTextExtent             the size of a text in the context's font
+//   CDC::SetBkMode, SelectObject   text over the background or in a box; the font to write in
 #pragma once
 
+#include "Zeichentypen.h"
 #include "wintypes.h"
 
+class CString;
 class CWnd;
 
 class CDC {
@@ -29,6 +38,15 @@ public:
     COLORREF SetBkColor(COLORREF crColor);
     COLORREF SetTextColor(COLORREF crColor);
     BOOL DrawIcon(int x, int y, HICON hIcon);
+
+    void FillSolidRect(const RECT* lpRect, COLORREF clr);
+    void MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
+    CSize GetTextExtent(const CString& str) const;
+    int SetBkMode(int nBkMode);
+    // Returns the font selected before (nullptr for the context's own).
+    CFont* SelectObject(CFont* pFont);
 };
 
 // Painting of a window's update region: begins on construction, ends on destruction.

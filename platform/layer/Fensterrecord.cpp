@@ -70,6 +70,7 @@ std::unique_ptr<HWND__> NeuesElement(HWND__* dialog, const DialogElement& elemen
     f->dialog = dialog;
     f->id = element.id;
     f->stil = element.stil;
+    if (IstListenansicht(element)) f->liste = std::make_unique<Listendaten>();
     return f;
 }
 

@@ -12,6 +12,7 @@
 //   CDialog::DoModal               with NeuerDialog and NeuesElement for the records,
 //                                  OwnerVon for the owner and Abbauen once the loop has ended
 //   CDialog::EndDialog             with Beende, then ends the loop where the toolkit runs one
+//   ListeGeaendert                 shows a list view's columns and rows as they now are
 #pragma once
 
 #include <memory>
@@ -37,10 +38,26 @@ struct HBRUSH__ {
     COLORREF farbe = 0;
 };
 
+// What a list view in report mode shows: its columns and the texts of its rows.
+struct Listenspalte {
+    CString titel;
+    int format = 0;  // LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER
+    int breite = 0;  // in pixels
+};
+struct Listendaten {
+    std::vector<Listenspalte> spalten;
+    std::vector<std::vector<CString>> zeilen;  // one text per column
+};
+
 enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
 // The kind of control a template item makes, from its window class and button style.
 Fensterart ArtVon(const DialogElement& element);
+// Whether the item is a list view (window class SysListView32), and an owner-drawn static.
+bool IstListenansicht(const DialogElement& element);
+bool IstSelbstgezeichnet(const HWND__* f);
+// After every change of a list view's columns or rows, for the backend to show it.
+void ListeGeaendert(HWND__* liste);
 
 struct Fensterrecord {
     Fensterart art = Fensterart::Dialog;
@@ -49,6 +66,8 @@ struct Fensterrecord {
     HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
     int id = 0;
     DWORD stil = 0;
+    // A list view: a static of this kind whose class is SysListView32 (IstListenansicht).
+    std::unique_ptr<Listendaten> liste;
 
     // Dialogs only.
     std::vector<std::unique_ptr<HWND__>> elemente;  // in template order

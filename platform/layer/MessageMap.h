@@ -8,16 +8,18 @@
 class CCmdTarget;
 class CWnd;
 class CDC;
+struct tagDRAWITEMSTRUCT;
 
 using AFX_PMSG = void (CCmdTarget::*)();
 
 // The signature a table entry's member function has; the dispatcher casts back to it.
 enum AfxSig : UINT {
     AfxSig_end = 0,
-    AfxSig_vv,    // void ()                      commands, notifications, WM_PAINT
-    AfxSig_vwl,   // void (UINT, LPARAM)          WM_SYSCOMMAND
-    AfxSig_hv,    // HCURSOR ()                   WM_QUERYDRAGICON
-    AfxSig_hDWu,  // HBRUSH (CDC*, CWnd*, UINT)   WM_CTLCOLOR
+    AfxSig_vv,      // void ()                      commands, notifications, WM_PAINT
+    AfxSig_vwl,     // void (UINT, LPARAM)          WM_SYSCOMMAND
+    AfxSig_hv,      // HCURSOR ()                   WM_QUERYDRAGICON
+    AfxSig_hDWu,    // HBRUSH (CDC*, CWnd*, UINT)   WM_CTLCOLOR
+    AfxSig_vOWNER,  // void (int, DRAWITEMSTRUCT*)  WM_DRAWITEM
 };
 
 // The handler, in the member of the signature nSig names.
@@ -26,6 +28,7 @@ union AFX_PMSG_ANY {
     void (CWnd::*vwl)(UINT, LPARAM);
     HCURSOR (CWnd::*hv)();
     HBRUSH (CWnd::*hDWu)(CDC*, CWnd*, UINT);
+    void (CWnd::*vOWNER)(int, tagDRAWITEMSTRUCT*);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -86,4 +89,7 @@ protected:                                            \
 #define ON_WM_CTLCOLOR()                                                           \
     {WM_CTLCOLOR_FAMILY, 0, 0, 0, AfxSig_hDWu,                                     \
      {.hDWu = static_cast<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(&ThisClass::OnCtlColor)}},
+#define ON_WM_DRAWITEM()                                                           \
+    {WM_DRAWITEM, 0, 0, 0, AfxSig_vOWNER,                                          \
+     {.vOWNER = static_cast<void (CWnd::*)(int, tagDRAWITEMSTRUCT*)>(&ThisClass::OnDrawItem)}},
 // clang-format on

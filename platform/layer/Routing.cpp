@@ -72,6 +72,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
                     result = reinterpret_cast<LRESULT>((this->*e->pfn.hDWu)(pDC, pWnd, nCtlColor));
                     break;
                 }
+                case AfxSig_vOWNER:
+                    (this->*e->pfn.vOWNER)(static_cast<int>(wParam),
+                                           reinterpret_cast<tagDRAWITEMSTRUCT*>(lParam));
+                    result = TRUE;
+                    break;
                 case AfxSig_end:
                     handled = FALSE;
                     break;

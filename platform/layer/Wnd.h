@@ -31,6 +31,7 @@
 #include "MessageMap.h"
 #include "wintypes.h"
 
+class CFont;
 class CMenu;
 class CDataExchange;
 
@@ -96,6 +97,8 @@ public:
     BOOL IsIconic() const;
     CMenu* GetSystemMenu(BOOL bRevert) const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    // The font the window's text is drawn in (a dialog's font, for its controls too).
+    CFont* GetFont() const;
 
     // A modal message box owned by this window; returns the button that closed it.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
@@ -141,3 +144,5 @@ public:
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// Binds the object to the dialog's control, once: the control's messages go to rControl.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);

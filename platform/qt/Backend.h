@@ -30,6 +30,8 @@ struct HDC__ {
     QWidget* widget = nullptr;
     COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
     COLORREF textFarbe = RGB(0, 0, 0);
+    QPoint stift;  // where MoveTo left the next line's start
+    bool transparent = false;
     CDC dc;  // what CDC::FromHandle hands out
     HDC__() { dc.m_hDC = this; }
 };
@@ -53,6 +55,7 @@ struct HWND__ : Fensterrecord {
     CString text;                 // the text of a static (other kinds keep it in the widget)
     HICON symbol = nullptr;       // the icon of an SS_ICON static
     backend::Farbantwort farben;  // the answer its palette shows
+    CFont schrift;                // what GetFont hands out: m_hObject is the widget
 
     // Dialogs only.
     QPainter* maler = nullptr;  // while a paint event runs

@@ -195,32 +195,39 @@ TEST_F(Programm, ErgebnisfelderNehmenKeineEingabe) {
     });
 }
 
-// The system menu gets the About entry from the string table; system commands 16 to 31 open
-// the About box, modal over the dialog, which takes no input meanwhile.
-TEST_F(Programm, SystemmenueOeffnetDasInfofenster) {
-    int geoeffnet = 0;
-    m_unterdialog = [&](CDialog& about) {
-        ++geoeffnet;
-        EXPECT_EQ(about.GetTemplateID(), static_cast<UINT>(IDD_ABOUTBOX));
+// The system menu gets the entries "Zinsentwicklung..." and About from the string table, after
+// one separator; system commands 16 to 31 open the About box, 32 to 47 the year-by-year window,
+// each modal over the dialog, which takes no input meanwhile; 48 and above go to the default
+// processing.
+TEST_F(Programm, SystemmenueOeffnetInfofensterUndZinsentwicklung) {
+    std::vector<UINT> geoeffnet;
+    m_unterdialog = [&](CDialog& unter) {
+        geoeffnet.push_back(unter.GetTemplateID());
         EXPECT_FALSE(Klicke(IDC_TASTE_1));  // the main dialog is blocked
-        CWnd* ok = about.GetDlgItem(IDOK);
-        ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(headless::Klicke(*ok));
+        CWnd* ende = unter.GetDlgItem(unter.GetTemplateID() == IDD_ABOUTBOX ? IDOK : IDCANCEL);
+        ASSERT_NE(ende, nullptr);
+        EXPECT_TRUE(headless::Klicke(*ende));
     };
     Laufe([&] {
         const auto eintraege = headless::Menueeintraege(m_dlg->GetSystemMenu(FALSE)->m_hMenu);
-        ASSERT_GE(eintraege.size(), 2u);
-        EXPECT_EQ(eintraege[eintraege.size() - 2].flags, MF_SEPARATOR);
+        ASSERT_GE(eintraege.size(), 3u);
+        EXPECT_EQ(eintraege[eintraege.size() - 3].flags, MF_SEPARATOR);
+        EXPECT_EQ(eintraege[eintraege.size() - 2].id, static_cast<UINT>(IDM_ZINSENTWICKLUNG));
+        EXPECT_EQ(eintraege[eintraege.size() - 2].text,
+                  *AfxGetResources().LadeString(IDS_ZINSENTWICKLUNG));
         EXPECT_EQ(eintraege.back().id, static_cast<UINT>(IDM_ABOUTBOX));
         EXPECT_EQ(eintraege.back().text, *AfxGetResources().LadeString(IDS_ABOUTBOX));
 
-        for (UINT befehl : {0x0010u, 0x001Fu, 0x10010u}) {
+        for (UINT befehl : {0x0010u, 0x001Fu, 0x10010u, 0x0020u, 0x002Fu, 0x10020u})
             m_dlg->SendMessage(WM_SYSCOMMAND, befehl, 0);
-        }
-        EXPECT_EQ(geoeffnet, 3);
-        m_dlg->SendMessage(WM_SYSCOMMAND, 0x0020, 0);
+        const std::vector<UINT> erwartet = {IDD_ABOUTBOX,        IDD_ABOUTBOX,
+                                            IDD_ABOUTBOX,        IDD_ZINSENTWICKLUNG,
+                                            IDD_ZINSENTWICKLUNG, IDD_ZINSENTWICKLUNG};
+        EXPECT_EQ(geoeffnet, erwartet);
+        m_dlg->SendMessage(WM_SYSCOMMAND, 0x0030, 0);
+        m_dlg->SendMessage(WM_SYSCOMMAND, 0x000F, 0);
         m_dlg->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        EXPECT_EQ(geoeffnet, 3);
+        EXPECT_EQ(geoeffnet.size(), erwartet.size());
         EXPECT_TRUE(m_dlg->IsIconic());
         EXPECT_FALSE(Klicke(IDC_TASTE_1));  // a minimised window takes no clicks
         m_dlg->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);

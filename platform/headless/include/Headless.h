@@ -3,7 +3,9 @@
 // Nothing is drawn and no toolkit runs; the dialog's own code does everything else.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "CString.h"
@@ -11,6 +13,7 @@
 #include "wintypes.h"
 
 class CDialog;
+class CFileDialog;
 class CWnd;
 
 namespace headless {
@@ -75,5 +78,36 @@ bool IstNurLesbar(const CWnd& edit);
 // The entries of a menu (the system menu of CWnd::GetSystemMenu), in order.
 using ::Menueeintrag;  // flags (MF_STRING, MF_GRAYED, MF_SEPARATOR), id and text
 std::vector<Menueeintrag> Menueeintraege(HMENU hMenu);
+
+// Chooses the entry of the dialog's system menu, as the user does: false when the dialog takes
+// no input or its menu has no such entry (or a greyed one).
+bool WaehleSystemmenue(CWnd& dialog, UINT id);
+
+// The columns and rows of a list view, as the user sees them; nullptr for another control.
+const Listendaten* Liste(const CWnd& control);
+
+// What an owner-drawn control's owner drew on it, in device pixels (here the template's units),
+// one entry per call of the drawing context. A dialog has its owner-drawn statics drawn as it
+// is shown.
+struct Zeichenbefehl {
+    enum class Art { Flaeche, Linie, Text };
+    Art art = Art::Flaeche;
+    RECT rect{0, 0, 0, 0};  // Linie: from (left, top) to (right, bottom)
+    COLORREF farbe = 0;     // the fill, or the text colour the line and the text are drawn in
+    CString text;
+    UINT format = 0;  // DT_ flags of a text
+};
+const std::vector<Zeichenbefehl>& Bild(const CWnd& control);
+// The in-memory font's metrics: every character this wide, a line this high.
+inline constexpr int kZeichenbreite = 4;
+inline constexpr int kZeilenhoehe = 8;
+
+// The text on the clipboard, as the program put it there.
+const CString& Zwischenablage();
+
+// Answers each file dialog as it opens: the chosen path, or nullopt for cancel. Without a
+// driver every file dialog is cancelled. Returns the one before.
+using Dateidialogtreiber = std::function<std::optional<std::filesystem::path>(const CFileDialog&)>;
+Dateidialogtreiber SetzeDateidialogtreiber(Dateidialogtreiber treiber);
 
 }  // namespace headless
