@@ -68,7 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeilenfall{"key C ALL\r", A::Klicke, G, Taste::CAll, ""},
                       Zeilenfall{"key =", A::Klicke, G, Taste::Gleich, ""},
                       Zeilenfall{"check", A::Haken, G, X, ""},
-                      Zeilenfall{"show", A::Zeige, G, X, ""}));
+                      Zeilenfall{"show", A::Zeige, G, X, ""},
+                      Zeilenfall{"table\r", A::Tabelle, G, X, ""}));
+
+// "save" takes the rest of the line as the file's name, blanks and all, as UTF-8.
+TEST(Skript, SaveNimmtDenRestDerZeileAlsPfad) {
+    std::optional<replay::Skriptfehler> fehler;
+    const auto aktion =
+        LiesZeile("save Ordner mit Blank/Zinsentwicklung \xc3\xa4.csv\r", 3, fehler);
+    ASSERT_TRUE(aktion);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(aktion->art, A::Speichere);
+    EXPECT_EQ(aktion->pfad, "Ordner mit Blank/Zinsentwicklung \xc3\xa4.csv");
+}
 
 TEST(Skript, UebergehtEineBytereihenfolgemarkeAmAnfang) {
     std::istringstream ein("\xEF\xBB\xBFshow\n\xEF\xBB\xBFshow\n");
@@ -100,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Zeilen, SchlechteZeile,
                                            "focus Grundkapital x", "focus grundkapital", "type",
                                            "type  5", "type Zinsen 5", "key", "key ", "key 10",
                                            "key c", "key CALL", "key C ALL ", "check now", "show ",
-                                           "Show", " show", "press 5", "typeGrundkapital 5"));
+                                           "Show", " show", "press 5", "typeGrundkapital 5",
+                                           "table 1", "save", "save ", "Table"));
 
 TEST(Skript, HoertBeimErstenFehlerAuf) {
     std::istringstream ein("show\r\n\n# x\nkey 1\nkey 11\nshow\n");
@@ -136,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "a tab instead of a blank after \"focus\": \"focus\\x09Grundkapital\""},
         Meldungsfall{"TabNachFeld", "type Laufzeit\t5",
                      "a tab instead of a blank after the field name: \"type Laufzeit\\x095\""},
+        Meldungsfall{"TabNachSave", "save\tx.csv",
+                     "a tab instead of a blank after \"save\": \"save\\x09x.csv\""},
+        Meldungsfall{"SaveOhnePfad", "save ", "file name missing: \"save \""},
         Meldungsfall{"TabInUnbekanntemWort", "press\t5",
                      "unknown action \"press\\x095\": \"press\\x095\""},
         Meldungsfall{"SteuerzeichenUndC1", "key \x1b[1m\xc2\x85",

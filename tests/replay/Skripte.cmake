@@ -12,10 +12,22 @@ set(FEROLANT_REPLAY_SKRIPTE
     tests/replay/ueberlauf
     tests/replay/kaputt
 )
+# The window "Zinsentwicklung" (the actions table and save), played where the backend builds
+# that window: in memory and on Win32 (ferolant_replay_entwicklungstests).
+set(FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG
+    tests/replay/entwicklung
+    tests/replay/speichern
+)
 
 # Adds one CTest per script that runs COMMAND... SCRIPT and compares. praefix names the tests.
 function(ferolant_replay_skripttests praefix)
-    foreach(skript IN LISTS FEROLANT_REPLAY_SKRIPTE)
+    ferolant_replay_liste(${praefix} FEROLANT_REPLAY_SKRIPTE ${ARGN})
+endfunction()
+function(ferolant_replay_entwicklungstests praefix)
+    ferolant_replay_liste(${praefix} FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG ${ARGN})
+endfunction()
+function(ferolant_replay_liste praefix liste)
+    foreach(skript IN LISTS ${liste})
         get_filename_component(name ${skript} NAME)
         set(fehler "")
         if(EXISTS ${PROJECT_SOURCE_DIR}/${skript}.fehler)

@@ -30,4 +30,13 @@ void Ausgabe::Zeige(const Zustand& zustand) {
     m_aus << "Aktiv=" << (zustand.aktiv ? Name(*zustand.aktiv) : std::string_view("-")) << '\n';
 }
 
+void Ausgabe::Tabelle(const Entwicklung& entwicklung) {
+    m_aus << "table " << Maskiert(entwicklung.kopf) << '\n';
+    for (const auto& zeile : entwicklung.zeilen) {
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            m_aus << (i == 0 ? "" : "\t") << Maskiert(zeile[i]);
+        m_aus << '\n';
+    }
+}
+
 }  // namespace replay

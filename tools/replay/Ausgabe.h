@@ -24,6 +24,8 @@ public:
     void Abgelehnt(std::string_view zeile);
     // Grundkapital=... to ZinsenNach=..., Zinseszins=0|1, Aktiv=NAME|-
     void Zeige(const Zustand& zustand);
+    // table TOP LINE, then one line per row, the cells separated by tabs
+    void Tabelle(const Entwicklung& entwicklung);
 
 private:
     std::ostream& m_aus;

@@ -1,10 +1,13 @@
 #include "Dialogziel.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "Ferolant.h"
 #include "Headless.h"
+#include "FileDialog.h"
 #include "Kennungen.h"
 #include "Modulzustand.h"
 #include "Spieler.h"
@@ -38,7 +41,72 @@ public:
         return z;
     }
 
+    Entwicklung Zinsentwicklung() override {
+        Entwicklung e;
+        Oeffne([&](CDialog& dlg) {
+            dlg.GetDlgItemText(IDC_ENTWICKLUNG_KOPF, e.kopf);
+            CWnd* tabelle = dlg.GetDlgItem(IDC_ENTWICKLUNG_TABELLE);
+            const Listendaten* liste = tabelle != nullptr ? headless::Liste(*tabelle) : nullptr;
+            if (liste == nullptr) throw std::runtime_error("the window shows no table");
+            for (const auto& zeile : liste->zeilen) {
+                std::array<CString, 5> zellen;
+                for (std::size_t i = 0; i < zellen.size() && i < zeile.size(); ++i)
+                    zellen[i] = zeile[i];
+                e.zeilen.push_back(zellen);
+            }
+        });
+        return e;
+    }
+
+    bool Speichere(const std::string& pfad) override {
+        bool gedrueckt = false;
+        const auto vorher = headless::SetzeDateidialogtreiber(
+            [&](const CFileDialog&) -> std::optional<std::filesystem::path> {
+                return std::filesystem::path(
+                    std::u8string(reinterpret_cast<const char8_t*>(pfad.data()), pfad.size()));
+            });
+        try {
+            Oeffne([&](CDialog& dlg) {
+                CWnd* speichern = dlg.GetDlgItem(IDC_ENTWICKLUNG_SPEICHERN);
+                gedrueckt = speichern != nullptr && headless::Klicke(*speichern);
+            });
+        } catch (...) {
+            headless::SetzeDateidialogtreiber(vorher);
+            throw;
+        }
+        headless::SetzeDateidialogtreiber(vorher);
+        return gedrueckt;
+    }
+
 private:
+    // Opens "Zinsentwicklung" through the system menu, runs lies inside its modal loop and
+    // closes it with "Schließen".
+    void Oeffne(const std::function<void(CDialog&)>& lies) {
+        bool offen = false;
+        bool geschlossen = false;
+        std::exception_ptr problem;
+        const headless::Dialogtreiber vorher =
+            headless::SetzeDialogtreiber([&](CDialog& dlg) {
+                if (dlg.GetTemplateID() != IDD_ZINSENTWICKLUNG || offen) return;
+                offen = true;
+                try {
+                    lies(dlg);
+                } catch (...) {
+                    problem = std::current_exception();
+                }
+                CWnd* schliessen = dlg.GetDlgItem(IDCANCEL);
+                geschlossen = schliessen != nullptr && headless::Klicke(*schliessen) &&
+                              headless::Beendet(dlg);
+            });
+        const bool gewaehlt = headless::WaehleSystemmenue(m_dlg, IDM_ZINSENTWICKLUNG);
+        headless::SetzeDialogtreiber(vorher);
+        if (problem) std::rethrow_exception(problem);
+        if (!gewaehlt || !offen)
+            throw std::runtime_error("the menu does not open \"Zinsentwicklung\"");
+        if (!geschlossen)
+            throw std::runtime_error("\"Schließen\" does not close \"Zinsentwicklung\"");
+    }
+
     CWnd& Element(int id) const {
         CWnd* element = m_dlg.GetDlgItem(id);
         if (element == nullptr)

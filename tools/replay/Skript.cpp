@@ -134,7 +134,7 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
     if (const auto tab = wort.find('\t'); tab != std::string_view::npos) {
         const std::string_view vorTab = wort.substr(0, tab);
         if (vorTab == "focus" || vorTab == "type" || vorTab == "key" || vorTab == "check" ||
-            vorTab == "show") {
+            vorTab == "show" || vorTab == "table" || vorTab == "save") {
             tabStattBlank(wort, "\"" + std::string(vorTab) + "\"");
             return std::nullopt;
         }
@@ -172,9 +172,18 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
         aktion.zeile = std::move(zeile);
         return aktion;
     }
-    if (wort == "check" || wort == "show") {
+    if (wort == "save") {
+        if (rest.empty()) return schlecht("file name missing");
+        aktion.art = Aktion::Art::Speichere;
+        aktion.pfad = std::string(rest);
+        aktion.zeile = std::move(zeile);
+        return aktion;
+    }
+    if (wort == "check" || wort == "show" || wort == "table") {
         if (hatRest) return schlecht("text after \"" + std::string(wort) + "\"");
-        aktion.art = wort == "check" ? Aktion::Art::Haken : Aktion::Art::Zeige;
+        aktion.art = wort == "check"  ? Aktion::Art::Haken
+                     : wort == "show" ? Aktion::Art::Zeige
+                                      : Aktion::Art::Tabelle;
         aktion.zeile = std::move(zeile);
         return aktion;
     }

@@ -6,6 +6,8 @@
 //   key LABEL         click a keypad key: 0 to 9, ",", C, "C ALL", =
 //   check             click the check box "Berechnung mit"
 //   show              print what the dialog shows
+//   table             open "Zinsentwicklung" from the menu, print its top line and rows, close
+//   save PATH         open it, press "Speichern...", save as PATH (the rest of the line), close
 //
 // Blank lines and lines beginning with "#" are skipped; a "\r" ending a line is dropped.
 #pragma once
@@ -23,11 +25,12 @@
 namespace replay {
 
 struct Aktion {
-    enum class Art { Fokus, Tippe, Klicke, Haken, Zeige };
+    enum class Art { Fokus, Tippe, Klicke, Haken, Zeige, Tabelle, Speichere };
     Art art = Art::Zeige;
     Feld feld = Feld::Grundkapital;  // Fokus, Tippe
     Taste taste = Taste::Gleich;     // Klicke
     CString text;                    // Tippe: the characters typed, in Windows-1252
+    std::string pfad;                // Speichere: the file, UTF-8
     std::string zeile;               // the line as written (UTF-8), for "refused: LINE"
     int nummer = 0;                  // line number, from 1
 };

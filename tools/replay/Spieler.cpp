@@ -20,6 +20,12 @@ void Spiele(const std::vector<Aktion>& aktionen, Spielziel& ziel, Ausgabe& ausga
             case Aktion::Art::Zeige:
                 ausgabe.Zeige(ziel.Zeige());
                 break;
+            case Aktion::Art::Tabelle:
+                ausgabe.Tabelle(ziel.Zinsentwicklung());
+                break;
+            case Aktion::Art::Speichere:
+                if (!ziel.Speichere(a.pfad)) ausgabe.Abgelehnt(a.zeile);
+                break;
         }
     }
 }

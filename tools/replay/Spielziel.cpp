@@ -1,6 +1,16 @@
 #include "Spielziel.h"
 
+#include <stdexcept>
+
 namespace replay {
+
+Entwicklung Spielziel::Zinsentwicklung() {
+    throw std::runtime_error("this window has no \"Zinsentwicklung\"");
+}
+
+bool Spielziel::Speichere(const std::string&) {
+    throw std::runtime_error("this window has no \"Zinsentwicklung\"");
+}
 
 namespace {
 

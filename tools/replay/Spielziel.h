@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CString.h"
 #include "Modulzustand.h"
@@ -54,6 +56,13 @@ struct Zustand {
     std::optional<Feld> aktiv;
 };
 
+// What the window "Zinsentwicklung" shows: its top line (or the sentence that stands in for a
+// table), and each row's five cells as the user sees them.
+struct Entwicklung {
+    CString kopf;
+    std::vector<std::array<CString, 5>> zeilen;
+};
+
 // A dialog a script is played against. Message boxes that open while an action runs go,
 // as they open, to the Meldungsempfaenger the target was built with; the target then closes
 // each with OK.
@@ -73,6 +82,11 @@ public:
     // Clicks the check box "Berechnung mit".
     virtual void Haken() = 0;
     virtual Zustand Zeige() = 0;
+    // Opens "Zinsentwicklung" through the menu entry, reads it and closes it with "Schließen".
+    virtual Entwicklung Zinsentwicklung();
+    // Opens it, presses "Speichern...", answers the save dialog with the path (UTF-8) and
+    // closes it. false: the button could not be pressed (no rows); nothing was saved.
+    virtual bool Speichere(const std::string& pfad);
 };
 
 }  // namespace replay
