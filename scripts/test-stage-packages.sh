@@ -69,7 +69,7 @@ pruefe "no build path inside the packages" \
 # --- the zip: two files, an executable that runs on any Windows
 pruefe "the zip holds exactly Ferolant.exe and LIESMICH.txt" \
     test "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Ferolant.exe LIESMICH.txt "
-system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll"
+system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll msvcrt.dll"
 importe=$(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" 2>/dev/null |
     awk '/DLL Name:/ {print tolower($3)}' || true)
 fremd=""

@@ -44,8 +44,8 @@ BOOL CZinsentwicklungDlg::OnInitDialog() {
     // The year narrow, the four amounts sharing the rest; amounts right-aligned.
     CRect rect;
     m_Tabelle.GetClientRect(&rect);
-    const int jahr = std::max(1, rect.Width() / 10);
-    const int betrag = std::max(1, (rect.Width() - jahr) / (kSpalten - 1));
+    const int jahr = std::max(1, static_cast<int>(rect.Width()) / 10);
+    const int betrag = std::max(1, (static_cast<int>(rect.Width()) - jahr) / (kSpalten - 1));
     const auto namen = Spaltennamen();
     for (int spalte = 0; spalte < kSpalten; ++spalte) {
         m_Tabelle.InsertColumn(spalte, namen[static_cast<std::size_t>(spalte)],
@@ -108,7 +108,7 @@ void CZinsentwicklungDlg::OnBnClickedSpeichern() {
     const CString name = Lade(IDS_CSV_DATEINAME);
     const CString filter = Lade(IDS_CSV_FILTER);
     CFileDialog dateiwahl(FALSE, "csv", name,
-                          OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, filter, this);
+                          OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
     dateiwahl.m_strTitle = Lade(IDS_CSV_TITEL);
     if (dateiwahl.DoModal() != IDOK) return;
     if (const auto fehler = SpeichereCsv(g_Zinsverlauf, dateiwahl.GetPathName()))

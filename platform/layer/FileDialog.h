@@ -12,7 +12,9 @@
 #include "Wnd.h"
 #include "wintypes.h"
 
-#if !(defined(_WIN32) && defined(_WINDOWS_))
+#if defined(_WIN32) && defined(_WINDOWS_)
+#include <commdlg.h>
+#else
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;

@@ -285,4 +285,11 @@ CDC* DcObjekt(HDC hDC) {
 
 int Nachrichtenrahmen::Tiefe() { return g_tiefe; }
 
+void Anbinden(HWND hWnd, CWnd* wnd) {
+    if (hWnd == nullptr || GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) return;
+    Eintrag& e = Uebernehmen(hWnd);
+    e.wnd = wnd;  // a wrapper handed out before stays valid beside it
+    wnd->m_hWnd = hWnd;
+}
+
 }  // namespace win32

@@ -19,6 +19,12 @@ WNDPROC UrspruenglicheProzedur(HWND hWnd);
 // The layer object of a window, making a wrapper for a window the layer did not create.
 CWnd* Objekt(HWND hWnd);
 
+// Makes wnd the layer object of a control of this thread (DDX_Control).
+void Anbinden(HWND hWnd, CWnd* wnd);
+
+// The layer object of a font handle, living as long as the program.
+CFont* SchriftObjekt(HFONT schrift);
+
 // Called by ~CWnd: the object goes before its window.
 void Vergessen(CWnd* wnd);
 

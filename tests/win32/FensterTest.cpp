@@ -15,6 +15,8 @@
 #include "Ferolant.h"
 #include "Ressourcen.h"
 #include "Win32Text.h"
+#include "Zinsentwicklung.h"
+#include "Zinsverlauf.h"
 #include "resource.h"
 
 // The import slot through which the layer calls MessageBeep: redirected to count the beeps.
@@ -121,6 +123,42 @@ void Klicke(POINT punkt) {
 
 std::wstring Text(HWND hWnd) { return win32::FensterText(hWnd); }
 
+// The window as the screen shows it, as a bitmap file.
+void SchreibeBild(HWND fenster, const char* name) {
+    HDC bildschirm = GetDC(nullptr);
+    RECT r;
+    GetWindowRect(fenster, &r);
+    const int breite = r.right - r.left;
+    const int hoehe = r.bottom - r.top;
+    HDC speicher = CreateCompatibleDC(bildschirm);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = breite;
+    info.bmiHeader.biHeight = hoehe;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(bildschirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = SelectObject(speicher, bild);
+    BitBlt(speicher, 0, 0, breite, hoehe, bildschirm, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto zeile = static_cast<DWORD>((breite * 3 + 3) & ~3);
+    BITMAPFILEHEADER kopf{};
+    kopf.bfType = 0x4D42;
+    kopf.bfOffBits = sizeof(kopf) + sizeof(info.bmiHeader);
+    kopf.bfSize = kopf.bfOffBits + zeile * static_cast<DWORD>(hoehe);
+    if (FILE* datei = std::fopen(name, "wb")) {
+        std::fwrite(&kopf, sizeof(kopf), 1, datei);
+        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, datei);
+        std::fwrite(bits, 1, zeile * static_cast<DWORD>(hoehe), datei);
+        std::fclose(datei);
+    }
+    SelectObject(speicher, alt);
+    DeleteObject(bild);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, bildschirm);
+}
+
 class Programm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -222,18 +260,21 @@ TEST_F(Programm, StartsAsTheProgramStarts) {
     EXPECT_EQ(SendMessageW(m_dlg, WM_QUERYDRAGICON, 0, 0), icon);
 }
 
-TEST_F(Programm, SystemMenuEndsInTheAboutEntry) {
+TEST_F(Programm, SystemMenuEndsInZinsentwicklungAndTheAboutEntry) {
     HMENU menu = GetSystemMenu(m_dlg, FALSE);
     ASSERT_NE(menu, nullptr);
     const int anzahl = GetMenuItemCount(menu);
-    ASSERT_GE(anzahl, 3);
+    ASSERT_GE(anzahl, 4);
     MENUITEMINFOW trenner{};
     trenner.cbSize = sizeof(trenner);
     trenner.fMask = MIIM_FTYPE;
-    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(anzahl - 2), TRUE, &trenner));
+    ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(anzahl - 3), TRUE, &trenner));
     EXPECT_NE(trenner.fType & MFT_SEPARATOR, 0u);
+    EXPECT_EQ(GetMenuItemID(menu, anzahl - 2), static_cast<UINT>(IDM_ZINSENTWICKLUNG));
     EXPECT_EQ(GetMenuItemID(menu, anzahl - 1), static_cast<UINT>(IDM_ABOUTBOX));
     wchar_t text[64] = {};
+    GetMenuStringW(menu, static_cast<UINT>(anzahl - 2), text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"&Zinsentwicklung...");
     GetMenuStringW(menu, static_cast<UINT>(anzahl - 1), text, 64, MF_BYPOSITION);
     EXPECT_STREQ(text, L"&Info \u00FCber Ferolant...");
 }
@@ -327,8 +368,104 @@ TEST_P(Systembefehl, OfTheAboutEntryOpensTheAboutBox) {
 INSTANTIATE_TEST_SUITE_P(SechzehnBisEinunddreissig, Systembefehl,
                          ::testing::Values(16u, 17u, 31u, 65552u));
 
+// System commands 32 to 47 open "Zinsentwicklung" over the dialog: the system's list view with
+// the column names as its header and the amounts right-aligned, one row per pass of the last
+// "=", the chart drawn by its owner in its two colours (zinsentwicklung.bmp), and "Kopieren"
+// puts the table on the clipboard.
+class Entwicklungsbefehl : public Programm, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(Entwicklungsbefehl, OpensTheYearByYearWindow) {
+    for (const auto& [id, text] : {std::pair{IDC_GRUNDKAPITAL, L"1000"},
+                                   std::pair{IDC_ZINSSATZ, L"5"}, std::pair{IDC_LAUFZEIT, L"3"}})
+        SetWindowTextW(Item(id), text);
+    PostMessageW(Item(IDC_TASTE_GLEICH), BM_CLICK, 0, 0);
+    Abarbeiten();
+    ASSERT_EQ(Text(Item(IDC_ERGEBNIS)), L"1157.63 \u20AC");
+
+    PostMessageW(m_dlg, WM_SYSCOMMAND, GetParam(), 0);
+    HWND fenster = nullptr;
+    ASSERT_TRUE(Warte([&] { return (fenster = Dialog(m_dlg)) != nullptr; })) << "no window";
+    EXPECT_FALSE(IsWindowEnabled(m_dlg));
+    HWND liste = GetDlgItem(fenster, IDC_ENTWICKLUNG_TABELLE);
+    ASSERT_NE(liste, nullptr);
+    wchar_t klasse[32] = {};
+    GetClassNameW(liste, klasse, 32);
+    EXPECT_STREQ(klasse, WC_LISTVIEWW);
+    EXPECT_EQ(Text(GetDlgItem(fenster, IDC_ENTWICKLUNG_KOPF)),
+              win32::Breit(Kopfzeile(g_Zinsverlauf)));
+
+    const auto namen = Spaltennamen();
+    auto* kopf = reinterpret_cast<HWND>(SendMessageW(liste, LVM_GETHEADER, 0, 0));
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(SendMessageW(kopf, HDM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(namen.size()));
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        wchar_t titel[64] = {};
+        LVCOLUMNW spalte{};
+        spalte.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH;
+        spalte.pszText = titel;
+        spalte.cchTextMax = 64;
+        ASSERT_TRUE(SendMessageW(liste, LVM_GETCOLUMNW, i, reinterpret_cast<LPARAM>(&spalte)));
+        EXPECT_EQ(std::wstring(titel), win32::Breit(namen[i]));
+        EXPECT_EQ(spalte.fmt & LVCFMT_JUSTIFYMASK, i == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT);
+        EXPECT_GT(spalte.cx, 0);
+    }
+    const auto zeilen = Jahreszeilen(g_Zinsverlauf);
+    ASSERT_EQ(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0), 3);
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        const auto zellen = Zellen(zeilen[k]);
+        for (std::size_t i = 0; i < zellen.size(); ++i) {
+            wchar_t zelle[64] = {};
+            LVITEMW eintrag{};
+            eintrag.iSubItem = static_cast<int>(i);
+            eintrag.pszText = zelle;
+            eintrag.cchTextMax = 64;
+            SendMessageW(liste, LVM_GETITEMTEXTW, k, reinterpret_cast<LPARAM>(&eintrag));
+            EXPECT_EQ(std::wstring(zelle), win32::Breit(zellen[i])) << k << "," << i;
+        }
+    }
+
+    // The chart's name is its text; the bars show in both colours.
+    HWND diagramm = GetDlgItem(fenster, IDC_ENTWICKLUNG_DIAGRAMM);
+    EXPECT_EQ(Text(diagramm), win32::Breit(Diagrammname(g_Zinsverlauf)));
+    RECT flaeche;
+    GetWindowRect(diagramm, &flaeche);
+    HDC bildschirm = GetDC(nullptr);
+    auto zeigt = [&](COLORREF farbe) {
+        for (LONG y = flaeche.top; y < flaeche.bottom; y += 2)
+            for (LONG x = flaeche.left; x < flaeche.right; x += 2)
+                if (GetPixel(bildschirm, x, y) == farbe) return true;
+        return false;
+    };
+    EXPECT_TRUE(Warte([&] { return zeigt(kFarbeKapital) && zeigt(kFarbeZinsen); }));
+    ReleaseDC(nullptr, bildschirm);
+    SchreibeBild(fenster, "zinsentwicklung.bmp");
+
+    PostMessageW(GetDlgItem(fenster, IDC_ENTWICKLUNG_KOPIEREN), BM_CLICK, 0, 0);
+    const std::wstring erwartet = win32::Breit(Zwischenablagetext(g_Zinsverlauf));
+    std::wstring ablage;
+    EXPECT_TRUE(Warte([&] {
+        if (!OpenClipboard(nullptr)) return false;
+        ablage.clear();
+        if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* p = static_cast<const wchar_t*>(GlobalLock(daten))) {
+                ablage = p;
+                GlobalUnlock(daten);
+            }
+        }
+        CloseClipboard();
+        return ablage == erwartet;
+    })) << win32::Schmal(ablage).ToUtf8();
+
+    PostMessageW(GetDlgItem(fenster, IDCANCEL), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Warte([&] { return !IsWindow(fenster); }));
+    EXPECT_TRUE(Warte([&] { return IsWindowEnabled(m_dlg) != FALSE; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(ZweiunddreissigBisSiebenundvierzig, Entwicklungsbefehl,
+                         ::testing::Values(32u, 47u, 65568u));
+
 TEST_F(Programm, OtherSystemCommandsGoToTheSystem) {
-    for (const WPARAM befehl : {15u, 32u}) {
+    for (const WPARAM befehl : {15u, 48u}) {
         DWORD_PTR ergebnis = 0;
         ASSERT_NE(
             SendMessageTimeoutW(m_dlg, WM_SYSCOMMAND, befehl, 0, SMTO_NORMAL, 5000, &ergebnis), 0);
@@ -427,37 +564,7 @@ TEST_F(Programm, ScreenShowsTheColours) {
         return true;
     });
 
-    RECT r;
-    GetWindowRect(m_dlg, &r);
-    const int breite = r.right - r.left;
-    const int hoehe = r.bottom - r.top;
-    HDC speicher = CreateCompatibleDC(bildschirm);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = hoehe;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bild = CreateDIBSection(bildschirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ alt = SelectObject(speicher, bild);
-    BitBlt(speicher, 0, 0, breite, hoehe, bildschirm, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto zeile = static_cast<DWORD>((breite * 3 + 3) & ~3);
-    BITMAPFILEHEADER kopf{};
-    kopf.bfType = 0x4D42;
-    kopf.bfOffBits = sizeof(kopf) + sizeof(info.bmiHeader);
-    kopf.bfSize = kopf.bfOffBits + zeile * static_cast<DWORD>(hoehe);
-    if (FILE* datei = std::fopen("fenster.bmp", "wb")) {
-        std::fwrite(&kopf, sizeof(kopf), 1, datei);
-        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, datei);
-        std::fwrite(bits, 1, zeile * static_cast<DWORD>(hoehe), datei);
-        std::fclose(datei);
-    }
-    SelectObject(speicher, alt);
-    DeleteObject(bild);
-    DeleteDC(speicher);
-
+    SchreibeBild(m_dlg, "fenster.bmp");
     for (const Punkt& p : punkte) {
         const POINT q = Bildpunkt(p.x, p.y);
         const COLORREF ist = GetPixel(bildschirm, q.x, q.y);

@@ -2,6 +2,7 @@
 // the tool works its dialog from outside, by control id, with the messages the user's own
 // actions would send.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -150,7 +151,143 @@ public:
         return z;
     }
 
+    Entwicklung Zinsentwicklung() override {
+        Entwicklung e;
+        const HWND fenster = OeffneEntwicklung();
+        e.kopf = win32::Schmal(win32::FensterText(Control(fenster, IDC_ENTWICKLUNG_KOPF)));
+        const HWND liste = Control(fenster, IDC_ENTWICKLUNG_TABELLE);
+        const auto zeilen = static_cast<int>(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0));
+        Fremdspeicher puffer(m_prozess.hProcess);
+        for (int zeile = 0; zeile < zeilen; ++zeile) {
+            std::array<CString, 5> zellen;
+            for (std::size_t spalte = 0; spalte < zellen.size(); ++spalte)
+                zellen[spalte] = puffer.Zelle(liste, zeile, static_cast<int>(spalte));
+            e.zeilen.push_back(zellen);
+        }
+        SchliesseEntwicklung(fenster);
+        return e;
+    }
+
+    bool Speichere(const std::string& pfad) override {
+        const HWND fenster = OeffneEntwicklung();
+        const HWND speichern = Control(fenster, IDC_ENTWICKLUNG_SPEICHERN);
+        const bool moeglich = IsWindowEnabled(speichern) != FALSE;
+        if (moeglich) {
+            PostMessageW(speichern, BM_CLICK, 0, 0);
+            // The save dialog opens owned by the window; it is answered with the path, and a
+            // message box the saving causes is read and closed.
+            HWND dateiwahl = nullptr;
+            const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+            while ((dateiwahl = FindeDialog(m_prozess.dwProcessId, fenster)) == nullptr) {
+                if (GetTickCount64() > frist) throw std::runtime_error("no save dialog opens");
+                Sleep(10);
+            }
+            Antwort(dateiwahl);
+            Beantworte(dateiwahl, pfad);
+            while (WarteAufMarke(fenster)) {
+            }
+        }
+        SchliesseEntwicklung(fenster);
+        return moeglich;
+    }
+
 private:
+    // Reads a list view's cells of another process through a buffer in that process.
+    class Fremdspeicher {
+    public:
+        explicit Fremdspeicher(HANDLE prozess) : m_prozess(prozess) {
+            m_speicher = VirtualAllocEx(prozess, nullptr, kGroesse, MEM_COMMIT | MEM_RESERVE,
+                                        PAGE_READWRITE);
+            if (m_speicher == nullptr)
+                throw std::runtime_error("cannot read the table of Ferolant.exe");
+        }
+        ~Fremdspeicher() { VirtualFreeEx(m_prozess, m_speicher, 0, MEM_RELEASE); }
+        Fremdspeicher(const Fremdspeicher&) = delete;
+        Fremdspeicher& operator=(const Fremdspeicher&) = delete;
+
+        CString Zelle(HWND liste, int zeile, int spalte) {
+            auto* text = reinterpret_cast<wchar_t*>(static_cast<char*>(m_speicher) + sizeof(LVITEMW));
+            LVITEMW zelle{};
+            zelle.iSubItem = spalte;
+            zelle.pszText = text;
+            zelle.cchTextMax = kZeichen;
+            SIZE_T geschrieben = 0;
+            if (!WriteProcessMemory(m_prozess, m_speicher, &zelle, sizeof(zelle), &geschrieben))
+                throw std::runtime_error("cannot read the table of Ferolant.exe");
+            const auto laenge = static_cast<std::size_t>(
+                SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(zeile),
+                             reinterpret_cast<LPARAM>(m_speicher)));
+            std::wstring inhalt(std::min<std::size_t>(laenge, kZeichen - 1), L'\0');
+            SIZE_T gelesen = 0;
+            if (!inhalt.empty() && !ReadProcessMemory(m_prozess, text, inhalt.data(),
+                                                      inhalt.size() * sizeof(wchar_t), &gelesen))
+                throw std::runtime_error("cannot read the table of Ferolant.exe");
+            return win32::Schmal(inhalt);
+        }
+
+    private:
+        static constexpr int kZeichen = 1024;
+        static constexpr SIZE_T kGroesse = sizeof(LVITEMW) + kZeichen * sizeof(wchar_t);
+        HANDLE m_prozess;
+        void* m_speicher = nullptr;
+    };
+
+    // Chooses "Zinsentwicklung..." in the system menu, as the user does, and waits for the
+    // window, owned by the main dialog.
+    HWND OeffneEntwicklung() {
+        PostMessageW(m_dlg, WM_SYSCOMMAND, IDM_ZINSENTWICKLUNG, 0);
+        const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+        for (;;) {
+            HWND fenster = FindeDialog(m_prozess.dwProcessId, m_dlg);
+            if (fenster != nullptr && GetDlgItem(fenster, IDC_ENTWICKLUNG_TABELLE) != nullptr) {
+                Antwort(fenster);
+                return fenster;
+            }
+            if (GetTickCount64() > frist)
+                throw std::runtime_error("the menu does not open \"Zinsentwicklung\"");
+            Sleep(10);
+        }
+    }
+
+    void SchliesseEntwicklung(HWND fenster) {
+        PostMessageW(Control(fenster, IDCANCEL), BM_CLICK, 0, 0);
+        const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+        while (IsWindow(fenster)) {
+            if (GetTickCount64() > frist)
+                throw std::runtime_error("\"Schließen\" does not close \"Zinsentwicklung\"");
+            Sleep(1);
+        }
+        Antwort(m_dlg);
+    }
+
+    // The file's name into the save dialog's name field, then its OK.
+    void Beantworte(HWND dateiwahl, const std::string& pfad) {
+        const std::wstring name = std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(pfad.data()),
+                                                   pfad.size()))
+                   .make_preferred()
+                   .wstring();
+        constexpr int kNamensliste = 0x047C;  // cmb13, the name of the Explorer-style dialog
+        constexpr int kNamensfeld = 0x0480;   // edt1, the older dialog's
+        HWND feld = GetDlgItem(dateiwahl, kNamensliste);
+        if (feld == nullptr) feld = GetDlgItem(dateiwahl, kNamensfeld);
+        if (feld == nullptr) throw std::runtime_error("the save dialog has no name field");
+        SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        PostMessageW(dateiwahl, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dateiwahl, IDOK)));
+        const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+        while (IsWindow(dateiwahl)) {
+            if (GetTickCount64() > frist) throw std::runtime_error("the save dialog stays open");
+            Sleep(1);
+        }
+    }
+
+    static HWND Control(HWND fenster, int id) {
+        HWND control = GetDlgItem(fenster, id);
+        if (control == nullptr)
+            throw std::runtime_error("the window has no control " + std::to_string(id));
+        return control;
+    }
+
     HWND Control(int id) const {
         HWND control = GetDlgItem(m_dlg, id);
         if (control == nullptr)
@@ -183,7 +320,8 @@ private:
     //
     // The mark is the pushed state of the hidden, disabled "Abbrechen" button: nothing in the
     // program reads it, and the user can never see or change it.
-    bool WarteAufMarke() {
+    bool WarteAufMarke() { return WarteAufMarke(m_dlg); }
+    bool WarteAufMarke(HWND owner) {
         HWND marke = Control(IDCANCEL);
         m_marke = !m_marke;
         PostMessageW(marke, BM_SETSTATE, m_marke ? TRUE : FALSE, 0);
@@ -193,7 +331,7 @@ private:
                 ((SendMessageW(marke, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0) == m_marke;
             // Only after the mark: a box that exists now opened before the thread got there.
             if (erreicht) {
-                HWND box = FindeDialog(m_prozess.dwProcessId, m_dlg);
+                HWND box = FindeDialog(m_prozess.dwProcessId, owner);
                 if (box == nullptr) return false;
                 Schliesse(box);
                 return true;
