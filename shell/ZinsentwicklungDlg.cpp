@@ -107,8 +107,7 @@ void CZinsentwicklungDlg::OnBnClickedKopieren() {
 void CZinsentwicklungDlg::OnBnClickedSpeichern() {
     const CString name = Lade(IDS_CSV_DATEINAME);
     const CString filter = Lade(IDS_CSV_FILTER);
-    CFileDialog dateiwahl(FALSE, "csv", name,
-                          OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
+    CFileDialog dateiwahl(FALSE, "csv", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
     dateiwahl.m_strTitle = Lade(IDS_CSV_TITEL);
     if (dateiwahl.DoModal() != IDOK) return;
     if (const auto fehler = SpeichereCsv(g_Zinsverlauf, dateiwahl.GetPathName()))

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "wintypes.h"  // the system headers first
-
-#include "FileDialog.h"
 #include "Fenster.h"
+#include "FileDialog.h"
 #include "ListCtrl.h"
 #include "Win32Text.h"
 #include "Wnd.h"
 #include "Zwischenablage.h"
+#include "wintypes.h"  // the system headers first
 
 bool AfxHatListenansicht() { return true; }
 
@@ -86,9 +85,11 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
         zelle.iSubItem = nSubItem;
         zelle.pszText = puffer.data();
         zelle.cchTextMax = static_cast<int>(puffer.size());
-        const auto laenge = static_cast<std::size_t>(SendMessageW(
-            m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&zelle)));
-        if (laenge + 1 < puffer.size()) return win32::Schmal(puffer.data(), static_cast<int>(laenge));
+        const auto laenge = static_cast<std::size_t>(
+            SendMessageW(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem),
+                         reinterpret_cast<LPARAM>(&zelle)));
+        if (laenge + 1 < puffer.size())
+            return win32::Schmal(puffer.data(), static_cast<int>(laenge));
         puffer.resize(puffer.size() * 2);
     }
 }

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Ferolant.h"
-#include "Headless.h"
 #include "FileDialog.h"
+#include "Headless.h"
 #include "Kennungen.h"
 #include "Modulzustand.h"
 #include "Spieler.h"
@@ -85,19 +85,18 @@ private:
         bool offen = false;
         bool geschlossen = false;
         std::exception_ptr problem;
-        const headless::Dialogtreiber vorher =
-            headless::SetzeDialogtreiber([&](CDialog& dlg) {
-                if (dlg.GetTemplateID() != IDD_ZINSENTWICKLUNG || offen) return;
-                offen = true;
-                try {
-                    lies(dlg);
-                } catch (...) {
-                    problem = std::current_exception();
-                }
-                CWnd* schliessen = dlg.GetDlgItem(IDCANCEL);
-                geschlossen = schliessen != nullptr && headless::Klicke(*schliessen) &&
-                              headless::Beendet(dlg);
-            });
+        const headless::Dialogtreiber vorher = headless::SetzeDialogtreiber([&](CDialog& dlg) {
+            if (dlg.GetTemplateID() != IDD_ZINSENTWICKLUNG || offen) return;
+            offen = true;
+            try {
+                lies(dlg);
+            } catch (...) {
+                problem = std::current_exception();
+            }
+            CWnd* schliessen = dlg.GetDlgItem(IDCANCEL);
+            geschlossen =
+                schliessen != nullptr && headless::Klicke(*schliessen) && headless::Beendet(dlg);
+        });
         const bool gewaehlt = headless::WaehleSystemmenue(m_dlg, IDM_ZINSENTWICKLUNG);
         headless::SetzeDialogtreiber(vorher);
         if (problem) std::rethrow_exception(problem);

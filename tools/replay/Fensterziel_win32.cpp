@@ -206,7 +206,8 @@ private:
         Fremdspeicher& operator=(const Fremdspeicher&) = delete;
 
         CString Zelle(HWND liste, int zeile, int spalte) {
-            auto* text = reinterpret_cast<wchar_t*>(static_cast<char*>(m_speicher) + sizeof(LVITEMW));
+            auto* text =
+                reinterpret_cast<wchar_t*>(static_cast<char*>(m_speicher) + sizeof(LVITEMW));
             LVITEMW zelle{};
             zelle.iSubItem = spalte;
             zelle.pszText = text;
@@ -262,10 +263,11 @@ private:
 
     // The file's name into the save dialog's name field, then its OK.
     void Beantworte(HWND dateiwahl, const std::string& pfad) {
-        const std::wstring name = std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(pfad.data()),
-                                                   pfad.size()))
-                   .make_preferred()
-                   .wstring();
+        const std::wstring name =
+            std::filesystem::path(
+                std::u8string(reinterpret_cast<const char8_t*>(pfad.data()), pfad.size()))
+                .make_preferred()
+                .wstring();
         constexpr int kNamensliste = 0x047C;  // cmb13, the name of the Explorer-style dialog
         constexpr int kNamensfeld = 0x0480;   // edt1, the older dialog's
         HWND feld = GetDlgItem(dateiwahl, kNamensliste);
