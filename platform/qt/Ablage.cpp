@@ -6,7 +6,6 @@
 
 #include "Backend.h"
 #include "FileDialog.h"
-#include "ListCtrl.h"
 #include "Zwischenablage.h"
 
 using namespace backend;
@@ -123,9 +122,3 @@ CFont* CDC::SelectObject(CFont* pFont) {
         m_hDC->maler->setFont(static_cast<QWidget*>(pFont->m_hObject)->font());
     return nullptr;
 }
-
-// --- List views: not built on this backend yet, so windows that need them are not offered.
-
-bool AfxHatListenansicht() { return false; }
-
-void ListeGeaendert(HWND__*) {}

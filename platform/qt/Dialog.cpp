@@ -17,6 +17,7 @@
 #include "Backend.h"
 #include "Dialogeinheiten.h"
 #include "Steuerelemente.h"
+#include "Tabelle.h"
 #include "Zugaenglichkeit.h"
 
 using namespace backend;
@@ -106,7 +107,11 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
             f->text = element.titel.istZahl ? CString() : element.titel.Text();
             if ((element.stil & SS_TYPEMASK) == SS_ICON && element.titel.istZahl)
                 f->symbol = LadeSymbol(element.titel.zahl);
-            if ((element.stil & SS_TYPEMASK) == SS_ETCHEDHORZ)
+            if (f->liste)
+                w = new Listenansicht(f.get(), parent);
+            else if (IstSelbstgezeichnet(f.get()))
+                w = new Bild(f.get(), parent);
+            else if ((element.stil & SS_TYPEMASK) == SS_ETCHEDHORZ)
                 w = new Linie(parent);
             else
                 w = new Statik(f.get(), parent);
@@ -115,7 +120,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
         case Fensterart::Dialog:
             break;
     }
-    if (f->art != Fensterart::Statik)
+    if (f->art != Fensterart::Statik || f->liste)
         w->setFocusPolicy(tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
     QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {

@@ -288,10 +288,13 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
             static_cast<Eingabe*>(f->widget.data())->SetzeText(AlsQString(text));
             break;
         case Fensterart::Statik:
-            if (auto* statik = dynamic_cast<Statik*>(f->widget.data()))
+            if (auto* statik = dynamic_cast<Statik*>(f->widget.data())) {
                 statik->SetzeText(text);
-            else
+            } else {
                 f->text = text;
+                // An owner-drawn static shows no text: it names the picture.
+                if (IstSelbstgezeichnet(f)) f->widget->setAccessibleName(AlsQString(text));
+            }
             break;
     }
 }

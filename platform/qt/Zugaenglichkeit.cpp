@@ -14,6 +14,7 @@
 
 #include "Bedienhilfe.h"
 #include "Steuerelemente.h"
+#include "Tabelle.h"
 
 using namespace backend;
 
@@ -138,6 +139,12 @@ public:
     explicit LinienZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Separator) {}
 };
 
+// An owner-drawn static is a picture, named by its text.
+class BildZugang : public QAccessibleWidget {
+public:
+    explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
 // --- announcements: a notification that a screen reader speaks as it appears. It is no widget
 // and belongs to the application, not to the dialog: inside the dialog a screen reader would
 // read the dialog's title before each message.
@@ -190,6 +197,7 @@ void Sage(Ansage* ansage, const QString& text) {
 
 bool Zustaendig(QObject* objekt) {
     if (dynamic_cast<Linie*>(objekt) != nullptr) return true;
+    if (dynamic_cast<Bild*>(objekt) != nullptr) return true;
     if (dynamic_cast<Haken*>(objekt) != nullptr) return true;
     const auto* eingabe = dynamic_cast<Eingabe*>(objekt);
     return eingabe != nullptr && eingabe->isReadOnly();
@@ -198,6 +206,7 @@ bool Zustaendig(QObject* objekt) {
 QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
     if (auto* linie = dynamic_cast<Linie*>(objekt)) return new LinienZugang(linie);
+    if (auto* bild = dynamic_cast<Bild*>(objekt)) return new BildZugang(bild);
     if (auto* haken = dynamic_cast<Haken*>(objekt)) return new HakenZugang(haken);
     if (auto* eingabe = dynamic_cast<Eingabe*>(objekt); eingabe != nullptr && eingabe->isReadOnly())
         return new ErgebnisZugang(eingabe);
@@ -207,6 +216,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
 bool Eigen(QAccessibleInterface* schnittstelle) {
     return dynamic_cast<AnsageZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<LinienZugang*>(schnittstelle) != nullptr ||
+           dynamic_cast<BildZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<HakenZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<ErgebnisZugang*>(schnittstelle) != nullptr;
 }

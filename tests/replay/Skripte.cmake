@@ -13,7 +13,7 @@ set(FEROLANT_REPLAY_SKRIPTE
     tests/replay/kaputt
 )
 # The window "Zinsentwicklung" (the actions table and save), played where the backend builds
-# that window: in memory and on Win32 (ferolant_replay_entwicklungstests).
+# that window: in memory, on Qt and on Win32 (ferolant_replay_entwicklungstests).
 set(FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG
     tests/replay/entwicklung
     tests/replay/speichern

@@ -1,9 +1,11 @@
 // System commands, the system menu with its About entry, the dialog's context menu and the
 // About box.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +14,8 @@
 #include "Ressourcen.h"
 #include "Stringtabelle.h"
 #include "Testanwendung.h"
+#include "Zinsentwicklung.h"
+#include "Zinsverlauf.h"
 #include "resource.h"
 
 namespace {
@@ -64,7 +68,7 @@ TEST_P(Systembefehl, NurSechzehnBisEinunddreissigOeffnenDasInfofenster) {
 INSTANTIATE_TEST_SUITE_P(Werte, Systembefehl,
                          testing::Values(Befehlsfall{16, true}, Befehlsfall{17, true},
                                          Befehlsfall{31, true}, Befehlsfall{65552, true},
-                                         Befehlsfall{15, false}, Befehlsfall{32, false}));
+                                         Befehlsfall{15, false}, Befehlsfall{48, false}));
 
 TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
     int geoeffnet = 0;
@@ -135,10 +139,11 @@ QStringList Eintraege() {
 
 }  // namespace
 
-TEST_F(Hauptdialog, SystemmenueBekommtTrennerUndInfoEintrag) {
+TEST_F(Hauptdialog, SystemmenueBekommtTrennerZinsentwicklungUndInfoEintrag) {
     QStringList gesehen;
     Laufe([&] { gesehen = Eintraege(); });
     const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4"), "",
+                                  QString::fromUtf8("&Zinsentwicklung..."),
                                   QString::fromUtf8("&Info über Ferolant...")};
     EXPECT_EQ(gesehen, erwartet);
 }
@@ -189,6 +194,7 @@ TEST_P(Kontextmenue, ZeigtDasSystemmenueUndSeinInfoEintragOeffnetDasInfofenster)
         EXPECT_TRUE(Laeuft());
     });
     const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4"), "",
+                                  QString::fromUtf8("&Zinsentwicklung..."),
                                   QString::fromUtf8("&Info über Ferolant...")};
     EXPECT_EQ(gesehen, erwartet);
 }
@@ -235,9 +241,11 @@ TEST_F(Hauptdialog, MinimierenNurMitMinimierfeldDerVorlage) {
     });
     const QString minimieren = "Minimieren";
     const QString schliessen = QString::fromUtf8("Schließen\tAlt+F4");
+    const QString entwicklung = QString::fromUtf8("&Zinsentwicklung...");
     const QString info = QString::fromUtf8("&Info über Ferolant...");
     using Liste = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(hauptfenster, (Liste{{minimieren, true}, {schliessen, true}, {info, true}}));
+    EXPECT_EQ(hauptfenster,
+              (Liste{{minimieren, true}, {schliessen, true}, {entwicklung, true}, {info, true}}));
     EXPECT_EQ(infofenster, (Liste{{minimieren, false}, {schliessen, true}}));
 }
 
@@ -284,4 +292,76 @@ TEST(Anwendung, StandardnameUndStringtabelle) {
     EXPECT_EQ(text, CString::FromUtf8("&Info über Ferolant..."));
     EXPECT_FALSE(text.LoadString(999));
     EXPECT_TRUE(text.IsEmpty());
+}
+
+// "Zinsentwicklung..." in the context menu opens the window over the dialog: the table with the
+// column names as its header, the amounts right-aligned and one row per year, which a screen
+// reader meets as a table with column headers; the chart as a picture named after what it
+// shows; the focus on the table; "Schließen" ends it.
+TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
+    int geoeffnet = 0;
+    m_unterdialog = [&](CDialog& dialog) {
+        ++geoeffnet;
+        ASSERT_EQ(dialog.GetTemplateID(), static_cast<UINT>(IDD_ZINSENTWICKLUNG));
+        auto* tabelle = qobject_cast<QTableWidget*>(
+            zugang::Widget(*dialog.GetDlgItem(IDC_ENTWICKLUNG_TABELLE)));
+        ASSERT_NE(tabelle, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), tabelle);
+        const auto namen = Spaltennamen();
+        const auto zeilen = Jahreszeilen(g_Zinsverlauf);
+        ASSERT_EQ(tabelle->columnCount(), 5);
+        ASSERT_EQ(tabelle->rowCount(), 3);
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(tabelle->horizontalHeaderItem(s)->text().toStdString(),
+                      namen[static_cast<std::size_t>(s)].ToUtf8());
+            for (int z = 0; z < 3; ++z) {
+                const QTableWidgetItem* zelle = tabelle->item(z, s);
+                ASSERT_NE(zelle, nullptr);
+                EXPECT_EQ(zelle->text().toStdString(),
+                          Zellen(zeilen[static_cast<std::size_t>(z)])[static_cast<std::size_t>(s)]
+                              .ToUtf8());
+                EXPECT_EQ((zelle->textAlignment() & Qt::AlignRight) != 0, s > 0);
+            }
+        }
+
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(tabelle);
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_EQ(zugang->role(), QAccessible::Table);
+        QAccessibleTableInterface* tafel = zugang->tableInterface();
+        ASSERT_NE(tafel, nullptr);
+        EXPECT_EQ(tafel->columnCount(), 5);
+        EXPECT_EQ(tafel->rowCount(), 3);
+        QAccessibleInterface* zelle = tafel->cellAt(1, 2);
+        ASSERT_NE(zelle, nullptr);
+        EXPECT_EQ(zelle->text(QAccessible::Name).toStdString(), "52.50 €");
+        const auto koepfe = zelle->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(koepfe.size(), 1);
+        EXPECT_EQ(koepfe.front()->text(QAccessible::Name).toStdString(), "Zinsen im Jahr");
+
+        QWidget* bild = zugang::Widget(*dialog.GetDlgItem(IDC_ENTWICKLUNG_DIAGRAMM));
+        QAccessibleInterface* bildzugang = QAccessible::queryAccessibleInterface(bild);
+        ASSERT_NE(bildzugang, nullptr);
+        EXPECT_EQ(bildzugang->role(), QAccessible::Graphic);
+        EXPECT_EQ(bildzugang->text(QAccessible::Name).toStdString(),
+                  Diagrammname(g_Zinsverlauf).ToUtf8());
+
+        QWidget* schliessen = zugang::Widget(*dialog.GetDlgItem(IDCANCEL));
+        QTest::mouseClick(schliessen->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          schliessen->mapTo(schliessen->window(), schliessen->rect().center()));
+        EXPECT_FALSE(zugang::ImLauf(dialog));
+    };
+    WennMenueOffen([](QMenu& menue) {
+        for (QAction* a : menue.actions())
+            if (a->data().toUInt() == IDM_ZINSENTWICKLUNG) a->trigger();
+        menue.close();
+    });
+    Laufe([&] {
+        Tippe(IDC_GRUNDKAPITAL, "1000");
+        Tippe(IDC_ZINSSATZ, "5");
+        Tippe(IDC_LAUFZEIT, "3");
+        Klicke(IDC_TASTE_GLEICH);
+        Taste(Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(geoeffnet, 1);
+        EXPECT_TRUE(Laeuft());
+    });
 }

@@ -5,20 +5,25 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "Afx.h"
 #include "EingebetteteRessourcen.h"
+#include "Fensterrecord.h"
 #include "Fensterziel.h"
 #include "Fensterzugang.h"
 #include "FerolantDlg.h"
@@ -31,6 +36,13 @@ namespace replay {
 namespace {
 
 constexpr int kGeduldMs = 10000;  // how long the window may take to answer one step
+
+// What the dialog observer does with a dialog the main dialog opens (the observer itself stays
+// in place while it runs).
+std::function<void(CDialog&)>& Unterfenster() {
+    static std::function<void(CDialog&)> unter;
+    return unter;
+}
 
 CString AlsCString(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -107,6 +119,58 @@ public:
         return z;
     }
 
+    Entwicklung Zinsentwicklung() override {
+        Entwicklung e;
+        Oeffne([&](CDialog& fenster) {
+            auto* kopf = qobject_cast<QLabel*>(&Element(fenster, IDC_ENTWICKLUNG_KOPF));
+            auto* tabelle = qobject_cast<QTableWidget*>(&Element(fenster, IDC_ENTWICKLUNG_TABELLE));
+            if (kopf == nullptr || tabelle == nullptr)
+                throw std::runtime_error("the window shows no table");
+            e.kopf = AlsCString(kopf->text());
+            for (int z = 0; z < tabelle->rowCount(); ++z) {
+                std::array<CString, 5> zellen;
+                for (int s = 0; s < tabelle->columnCount() && s < 5; ++s) {
+                    const QTableWidgetItem* zelle = tabelle->item(z, s);
+                    if (zelle != nullptr)
+                        zellen[static_cast<std::size_t>(s)] = AlsCString(zelle->text());
+                }
+                e.zeilen.push_back(zellen);
+            }
+        });
+        return e;
+    }
+
+    bool Speichere(const std::string& pfad) override {
+        bool gedrueckt = false;
+        Oeffne([&](CDialog& fenster) {
+            QWidget& speichern = Element(fenster, IDC_ENTWICKLUNG_SPEICHERN);
+            if (!speichern.isEnabled()) return;
+            gedrueckt = true;
+            // The save dialog is answered as it shows: the name typed into its field, then
+            // Enter.
+            QTimer* warten = new QTimer(&speichern);
+            warten->setInterval(10);
+            QObject::connect(warten, &QTimer::timeout, warten, [warten, pfad] {
+                auto* dateiwahl = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dateiwahl == nullptr) return;
+                warten->stop();
+                const QString name =
+                    QString::fromUtf8(pfad.data(), static_cast<qsizetype>(pfad.size()));
+                if (auto* feld = dateiwahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    feld->setText(name);
+                    QTest::keyClick(feld, Qt::Key_Return);
+                } else {
+                    dateiwahl->selectFile(name);
+                    QMetaObject::invokeMethod(dateiwahl, "accept");
+                }
+                warten->deleteLater();
+            });
+            warten->start();
+            Mausklick(speichern, speichern.rect().center());
+        });
+        return gedrueckt;
+    }
+
     // The dialog must be the active window for the focus to go where the user puts it.
     void Aktiviere() {
         QWidget* fenster = zugang::Widget(m_dlg);
@@ -118,6 +182,47 @@ public:
     }
 
 private:
+    // Chooses "Zinsentwicklung..." of the dialog's menu (the context menu on this system) and
+    // runs lies inside the window once it is up; then "Schließen" is clicked.
+    void Oeffne(const std::function<void(CDialog&)>& lies) {
+        bool offen = false;
+        std::exception_ptr problem;
+        Unterfenster() = [&](CDialog& d) {
+            if (d.GetTemplateID() != IDD_ZINSENTWICKLUNG || offen) return;
+            offen = true;
+            try {
+                lies(d);
+            } catch (...) {
+                problem = std::current_exception();
+            }
+            QWidget& schliessen = Element(d, IDCANCEL);
+            Mausklick(schliessen, schliessen.rect().center());
+            if (zugang::ImLauf(d)) {
+                if (!problem)
+                    problem = std::make_exception_ptr(std::runtime_error(
+                        "\"Schlie\u00DFen\" does not close \"Zinsentwicklung\""));
+                d.EndDialog(IDCANCEL);
+            }
+        };
+        bool imMenue = false;
+        if (CMenu* menue = m_dlg.GetSystemMenu(FALSE); menue != nullptr && menue->m_hMenu)
+            for (const Menueeintrag& e : menue->m_hMenu->eintraege)
+                imMenue = imMenue || (e.id == IDM_ZINSENTWICKLUNG && e.flags == MF_STRING);
+        if (imMenue) m_dlg.SendMessage(WM_SYSCOMMAND, IDM_ZINSENTWICKLUNG, 0);
+        Unterfenster() = nullptr;
+        Aktiviere();
+        if (problem) std::rethrow_exception(problem);
+        if (!offen) throw std::runtime_error("the menu does not open \"Zinsentwicklung\"");
+    }
+
+    static QWidget& Element(CDialog& dialog, int id) {
+        CWnd* element = dialog.GetDlgItem(id);
+        QWidget* w = element != nullptr ? zugang::Widget(*element) : nullptr;
+        if (w == nullptr)
+            throw std::runtime_error("the window has no control " + std::to_string(id));
+        return *w;
+    }
+
     QWidget& Element(int id) const {
         CWnd* element = m_dlg.GetDlgItem(id);
         QWidget* w = element != nullptr ? zugang::Widget(*element) : nullptr;
@@ -206,7 +311,10 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
             Mausklick(*ok, ok->rect().center());
         });
     zugang::SetzeDialogbeobachter([&](CDialog& dialog) {
-        if (&dialog != &dlg) return;  // a script opens no other dialog
+        if (&dialog != &dlg) {
+            if (const auto unter = Unterfenster()) unter(dialog);
+            return;
+        }
         QWidget* fenster = zugang::Widget(dlg);
         try {
             Qtfensterziel ziel(dlg);

@@ -1,0 +1,30 @@
+// The list view in report mode (a table with a header row, read-only, whole rows selected) and
+// the owner-drawn static, whose owner paints it through WM_DRAWITEM.
+#pragma once
+
+#include <QTableWidget>
+#include <QWidget>
+
+#include "Backend.h"
+
+class Listenansicht : public QTableWidget {
+public:
+    Listenansicht(HWND__* fenster, QWidget* parent);
+
+    // Shows the record's columns and rows as they now are.
+    void Zeige();
+
+private:
+    HWND__* m_fenster;
+};
+
+class Bild : public QWidget {
+public:
+    Bild(HWND__* fenster, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND__* m_fenster;
+};
