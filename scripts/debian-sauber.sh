@@ -48,9 +48,7 @@ cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
 
 echo "== the sources and their Build-Depends"
 mkdir -p "$wurzel/bau/ferolant"
-git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
-    tar --null -T - -cf - | tar -xf - -C "$wurzel/bau/ferolant"
+scripts/quellen-kopieren.sh "$wurzel/bau/ferolant"
 chroot "$wurzel" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
     sh -c 'apt-get update -qq && apt-get build-dep -y -qq /bau/ferolant &&
            useradd --create-home bauer && chown -R bauer: /bau' >"$ort/build-dep.log" 2>&1 || {

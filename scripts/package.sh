@@ -67,9 +67,7 @@ if gewuenscht deb; then
     paket=$native/deb
     rm -rf "$paket"
     mkdir -p "$paket/ferolant"
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
-        tar --null -T - -cf - | tar -xf - -C "$paket/ferolant"
+    scripts/quellen-kopieren.sh "$paket/ferolant"
     ohne_netz=()
     if unshare -n true 2>/dev/null; then
         ohne_netz=(unshare -n)

@@ -223,9 +223,7 @@ reihe=("$msi:$PWD/build-win-release/zip/Ferolant.exe")
 for neu in 1.0.0.2 1.0.1.0; do
     kopie=$versionen/$neu
     mkdir -p "$kopie/quelle"
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' datei; do [ -e "$datei" ] && printf '%s\0' "$datei"; done |
-        tar --null -T - -cf - | tar -xf - -C "$kopie/quelle"
+    scripts/quellen-kopieren.sh "$kopie/quelle"
     sed -i -e "s/^\( *\(FILE\|PRODUCT\)VERSION \)${version//./,}/\1${neu//./,}/" \
         -e "s/\(VALUE \"\(File\|Product\)Version\", \"\)$version\"/\1$neu\"/" \
         "$kopie/quelle/res/Ferolant.rc"
