@@ -16,7 +16,7 @@ command -v debootstrap >/dev/null ||
 ort=$(mkdir -p "${1:-build-debootstrap}" && cd "${1:-build-debootstrap}" && pwd)
 wurzel=$ort/wurzel
 jobs=${FEROLANT_JOBS:-4}
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
 spiegel=$(apt-get indextargets --format '$(REPO_URI)' 'Codename: bookworm' 'Component: main' \
     'Created-By: Packages' | grep -v -- '-security' | head -n 1)
