@@ -489,6 +489,30 @@ void DruckeEreignisse(size_t ab, size_t bis) {
     }
 }
 
+// What this system offers beyond MSAA and WinEvents, for the record: where it lacks them (Wine),
+// the program's annotations and notifications cannot be checked here.
+void DruckeSystem() {
+    IAccPropServices* dienste = nullptr;
+    HRESULT ergebnis = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                        IID_IAccPropServices, reinterpret_cast<void**>(&dienste));
+    if (SUCCEEDED(ergebnis)) {
+        // Tried on a hidden window of this process's own.
+        HWND probe =
+            CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        ergebnis = dienste->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                           PROPID_ACC_NAME, L"Probe");
+        if (SUCCEEDED(ergebnis))
+            dienste->ClearHwndProps(probe, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    &PROPID_ACC_NAME, 1);
+        DestroyWindow(probe);
+        dienste->Release();
+    }
+    std::printf("-- Dynamic Annotation here: 0x%08lX\n", static_cast<unsigned long>(ergebnis));
+    HMODULE uia = LoadLibraryW(L"uiautomationcore.dll");
+    const bool notification = uia != nullptr && GetProcAddress(uia, "UiaRaiseNotificationEvent");
+    std::printf("-- UI Automation notifications here: %s\n", notification ? "yes" : "no");
+}
+
 int Lauf() {
     const std::vector<Erwartung> erwartet = ImSpeicher();
 
@@ -527,6 +551,7 @@ int Lauf() {
         if (dialog == nullptr) throw std::runtime_error("the dialog of Ferolant.exe is not found");
         g_prozess = suche.prozess;
 
+        DruckeSystem();
         LiesAlle(dialog, erwartet.front().zustand, "at start (compound interest)");
         std::map<HWND, size_t> wertereignisse;  // value changes the program should raise
         for (size_t s = 0; s < Schritte().size(); ++s) {
