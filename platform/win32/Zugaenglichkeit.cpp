@@ -133,9 +133,29 @@ public:
                                             DISPID* ids) override {
         return m_system->GetIDsOfNames(iid, namen, anzahl, sprache, ids);
     }
+    // A client that asks through IDispatch gets the same name and description.
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID sprache, WORD art,
                                      DISPPARAMS* parameter, VARIANT* ergebnis, EXCEPINFO* ausnahme,
                                      UINT* fehler) override {
+        const bool eigen = id == DISPID_ACC_NAME || id == DISPID_ACC_DESCRIPTION;
+        if (eigen && (art & DISPATCH_PROPERTYGET) != 0 && parameter != nullptr &&
+            parameter->cArgs <= 1 && ergebnis != nullptr) {
+            VARIANT kind;
+            VariantInit(&kind);
+            kind.vt = VT_I4;
+            kind.lVal = CHILDID_SELF;
+            if (parameter->cArgs == 1 &&
+                FAILED(VariantChangeType(&kind, &parameter->rgvarg[0], 0, VT_I4)))
+                return DISP_E_TYPEMISMATCH;
+            BSTR text = nullptr;
+            const HRESULT hr =
+                id == DISPID_ACC_NAME ? get_accName(kind, &text) : get_accDescription(kind, &text);
+            if (FAILED(hr)) return hr;
+            VariantInit(ergebnis);
+            ergebnis->vt = VT_BSTR;
+            ergebnis->bstrVal = text;
+            return S_OK;
+        }
         return m_system->Invoke(id, iid, sprache, art, parameter, ergebnis, ausnahme, fehler);
     }
 

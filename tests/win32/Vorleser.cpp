@@ -85,6 +85,7 @@ std::string OhneZugriffstaste(const std::string& text) {
 struct Gelesen {
     bool gefunden = false;
     std::string name;
+    std::string nameDurchDispatch;  // the same asked through IDispatch, as older clients do
     std::string wert;
     std::string beschreibung;
     long rolle = 0;
@@ -98,6 +99,14 @@ Gelesen Lies(IAccessible* objekt, VARIANT kind) {
     if (objekt->get_accName(kind, &text) == S_OK) g.name = Utf8(text);
     SysFreeString(text);
     text = nullptr;
+    DISPPARAMS parameter{&kind, nullptr, 1, 0};
+    VARIANT antwort;
+    VariantInit(&antwort);
+    if (objekt->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                       &parameter, &antwort, nullptr, nullptr) == S_OK &&
+        antwort.vt == VT_BSTR)
+        g.nameDurchDispatch = Utf8(antwort.bstrVal);
+    VariantClear(&antwort);
     if (objekt->get_accValue(kind, &text) == S_OK) g.wert = Utf8(text);
     SysFreeString(text);
     text = nullptr;
@@ -430,6 +439,10 @@ void LiesAlle(HWND dialog, const Zustand& zustand, const std::string& stand) {
             if (g.name != name)
                 Fehler(std::to_string(e.id) + " is called " + Zeige(g.name) + ", not " +
                        Zeige(name));
+            // Wine's own objects answer nothing through IDispatch; the program's must.
+            if (HilfeFuer(e.id) != nullptr && g.nameDurchDispatch != name)
+                Fehler(std::to_string(e.id) + " is called " + Zeige(g.nameDurchDispatch) +
+                       " through IDispatch, not " + Zeige(name));
         }
         if (const Bedienhilfe* h = HilfeFuer(e.id);
             h != nullptr && h->beschreibung != nullptr && g.beschreibung != h->beschreibung)
