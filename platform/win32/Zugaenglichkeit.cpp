@@ -112,7 +112,12 @@ public:
             AddRef();
             return S_OK;
         }
-        return m_system->QueryInterface(iid, objekt);
+        // The window behind the object and the (absent) children are the system's to tell;
+        // anything else would bypass the name above.
+        if (iid == IID_IOleWindow || iid == IID_IEnumVARIANT)
+            return m_system->QueryInterface(iid, objekt);
+        *objekt = nullptr;
+        return E_NOINTERFACE;
     }
     ULONG STDMETHODCALLTYPE AddRef() override {
         return static_cast<ULONG>(InterlockedIncrement(&m_zaehler));

@@ -84,6 +84,7 @@ std::string OhneZugriffstaste(const std::string& text) {
 // What MSAA says of one object.
 struct Gelesen {
     bool gefunden = false;
+    HWND fenster = nullptr;  // the window the object says it belongs to
     std::string name;
     std::string nameDurchDispatch;  // the same asked through IDispatch, as older clients do
     std::string wert;
@@ -132,6 +133,7 @@ Gelesen LiesFenster(HWND hWnd) {
     selbst.vt = VT_I4;
     selbst.lVal = CHILDID_SELF;
     Gelesen g = Lies(objekt, selbst);
+    WindowFromAccessibleObject(objekt, &g.fenster);
     objekt->Release();
     return g;
 }
@@ -444,6 +446,8 @@ void LiesAlle(HWND dialog, const Zustand& zustand, const std::string& stand) {
                 Fehler(std::to_string(e.id) + " is called " + Zeige(g.nameDurchDispatch) +
                        " through IDispatch, not " + Zeige(name));
         }
+        if (g.fenster != control)
+            Fehler(std::to_string(e.id) + "'s object names another window as its own");
         if (const Bedienhilfe* h = HilfeFuer(e.id);
             h != nullptr && h->beschreibung != nullptr && g.beschreibung != h->beschreibung)
             Fehler(std::to_string(e.id) + " is described as " + Zeige(g.beschreibung) + ", not " +
