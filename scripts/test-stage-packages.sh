@@ -83,7 +83,6 @@ unzip -q "$zip" -d "$auspacken"
 pruefe "no build path inside the packages" \
     bash -c '! grep -r -a -l -F "$1" "$2" "$3" "$4"' _ "$quelle" "$inhalt" "$auspacken" "$msi"
 
-<<<<<<< HEAD
 # --- the zip: the program with its licences, an executable that runs on any Windows
 pruefe "the zip holds Ferolant.exe, LIESMICH.txt, LICENSE.txt and THIRD-PARTY-NOTICES.txt" \
     test "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Ferolant.exe LIESMICH.txt LICENSE.txt THIRD-PARTY-NOTICES.txt "
@@ -96,13 +95,8 @@ pruefe "the zip's licence and notices are the sources' (CR LF)" \
 pruefe "the MSI installs the licence and the notices beside Ferolant.exe" \
     bash -c 'f=$(msiinfo export "$1" File | tr -d "\r" | cut -f3) &&
              grep -qx LICENSE.txt <<<"$f" && grep -qx THIRD-PARTY-NOTICES.txt <<<"$f"' _ "$msi"
-# Windows itself, and the accessibility and COM libraries every Windows has.
-=======
-# --- the zip: two files, an executable that runs on any Windows
-pruefe "the zip holds exactly Ferolant.exe and LIESMICH.txt" \
-    test "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Ferolant.exe LIESMICH.txt "
-# The screen-reader interfaces (oleacc, with COM in ole32 and oleaut32) come with every Windows.
->>>>>>> main
+# Windows itself, and the screen-reader interfaces (oleacc, with COM in ole32 and oleaut32),
+# which come with every Windows.
 system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll oleacc.dll ole32.dll oleaut32.dll"
 importe=$(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" 2>/dev/null |
     awk '/DLL Name:/ {print tolower($3)}' || true)
