@@ -215,25 +215,27 @@ wine_lauf "$PWD/build-win-release/msi-test" packaging/pruefen/msi.sh "$msi" \
     build-win-release/ferolant-replay.exe build-win-release/res/ferolant.ico \
     tools/replay/beispiel.txt tools/replay/beispiel.erwartet
 
-# Two later versions, built from copies of these sources with the version block changed: each
-# installer replaces the one before, and the one before the last is refused over the last.
+# Two later versions, built one after the other in one copy of these sources with the version
+# block changed (the second build only compiles the resources anew): each installer replaces the
+# one before, and the one before the last is refused over the last.
 echo "-- upgrades 1.0.0.1 -> 1.0.0.2 -> 1.0.1.0 under Wine"
 versionen=$PWD/build-win-release/versionen
 rm -rf "$versionen"
+scripts/quellen-kopieren.sh "$versionen/quelle"
 reihe=("$msi:$PWD/build-win-release/zip/Ferolant.exe")
+alt=$version
 for neu in 1.0.0.2 1.0.1.0; do
-    kopie=$versionen/$neu
-    mkdir -p "$kopie/quelle"
-    scripts/quellen-kopieren.sh "$kopie/quelle"
-    sed -i -e "s/^\( *\(FILE\|PRODUCT\)VERSION \)${version//./,}/\1${neu//./,}/" \
-        -e "s/\(VALUE \"\(File\|Product\)Version\", \"\)$version\"/\1$neu\"/" \
-        "$kopie/quelle/res/Ferolant.rc"
-    if (cd "$kopie/quelle" && SOURCE_DATE_EPOCH=$(git -C "$quelle" log -1 --format=%ct) \
-        FEROLANT_DIST=../dist scripts/package.sh msi) >"$kopie/bau.log" 2>&1; then
-        reihe+=("$kopie/dist/Ferolant-$neu-win64.msi:$kopie/quelle/build-win-release/zip/Ferolant.exe")
+    sed -i -e "s/^\( *\(FILE\|PRODUCT\)VERSION \)${alt//./,}/\1${neu//./,}/" \
+        -e "s/\(VALUE \"\(File\|Product\)Version\", \"\)$alt\"/\1$neu\"/" \
+        "$versionen/quelle/res/Ferolant.rc"
+    if (cd "$versionen/quelle" && SOURCE_DATE_EPOCH=$(git -C "$quelle" log -1 --format=%ct) \
+        FEROLANT_DIST=../$neu scripts/package.sh msi) >"$versionen/bau-$neu.log" 2>&1; then
+        cp "$versionen/quelle/build-win-release/zip/Ferolant.exe" "$versionen/$neu/"
+        reihe+=("$versionen/$neu/Ferolant-$neu-win64.msi:$versionen/$neu/Ferolant.exe")
     else
-        schlecht "the MSI of version $neu (log: $kopie/bau.log)"
+        schlecht "the MSI of version $neu (log: $versionen/bau-$neu.log)"
     fi
+    alt=$neu
 done
 wine_lauf "$PWD/build-win-release/upgrade-test" packaging/pruefen/aktualisieren.sh "${reihe[@]}"
 
