@@ -11,6 +11,8 @@
 #include <QStyleHintReturnMask>
 #include <QTimer>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Bedienhilfe.h"
 #include "Steuerelemente.h"
@@ -321,18 +323,18 @@ public:
     // it speaks as it appears, wherever the focus is.
     void SageAn() {
         if (m_geaendert.empty() || m_dialog->abgebaut) return;
-        QStringList saetze;
+        std::vector<Ergebnisstand> felder;
         for (const auto& e : m_dialog->elemente) {
             if (std::find(m_geaendert.begin(), m_geaendert.end(), e.get()) == m_geaendert.end())
                 continue;
-            const auto* feld = static_cast<QLineEdit*>(e->widget.data());
-            if (feld->text().isEmpty()) continue;
             const QString name =
                 QAccessible::queryAccessibleInterface(e->widget)->text(QAccessible::Name);
-            saetze << (name.isEmpty() ? feld->text() : name + u' ' + feld->text());
+            felder.push_back({name.toStdString(),
+                              static_cast<QLineEdit*>(e->widget.data())->text().toStdString()});
         }
         m_geaendert.clear();
-        if (!saetze.isEmpty()) Sage(m_ansage, saetze.join(u", "));
+        if (const std::string satz = Ergebnisansage(felder); !satz.empty())
+            Sage(m_ansage, QString::fromStdString(satz));
     }
 
     // Once the focus moves on, the last announcement is over.
