@@ -23,13 +23,6 @@ BOOL MessageBeep(UINT) {
     return TRUE;
 }
 
-BOOL AfxLoadString(UINT nIDS, CString& rString) {
-    const std::optional<CString> text =
-        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
-    rString = text ? *text : CString();
-    return !rString.IsEmpty();
-}
-
 BOOL CWinApp::InitInstance() {
     // The default name is the executable's, as the platform's is, where the system tells it.
     if (m_strAppName.IsEmpty()) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Backend.h"
+#include "Dialogmanager.h"
 #include "Ressourcen.h"
 
 namespace {
@@ -61,15 +62,7 @@ INT_PTR CDialog::DoModal() {
     f->sichtbar = (vorlage->stil & WS_VISIBLE) != 0;
     f->beendet = false;
     f->ergebnis = -1;
-    if (OnInitDialog()) {
-        // The focus goes to the first control that is visible, enabled and a tab stop.
-        for (const auto& e : f->elemente) {
-            if ((e->stil & WS_TABSTOP) && e->sichtbar && e->aktiviert) {
-                headless::SetzeFokus(e.get());
-                break;
-            }
-        }
-    }
+    if (OnInitDialog()) dialogmanager::ErsterFokus(f);
     if (!f->beendet) {
         f->sichtbar = true;
         if (headless::Dialogtreiber treiber = Treiber()) treiber(*this);

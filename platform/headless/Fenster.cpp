@@ -78,12 +78,7 @@ bool Klicke(CWnd& control) {
     HWND__* f = Record(&control);
     if (!Erreichbar(f) || f->art == Fensterart::Dialog) return false;
     if (NimmtFokus(f)) SetzeFokus(f);
-    if (f->art == Fensterart::Haken) {
-        if ((f->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX) f->gehakt = !f->gehakt;
-        Melde(f, BN_CLICKED);
-    } else if (f->art == Fensterart::Knopf) {
-        Melde(f, BN_CLICKED);
-    }
+    if (f->art == Fensterart::Haken || f->art == Fensterart::Knopf) KlickeKnopf(f);
     return true;
 }
 
@@ -116,65 +111,14 @@ bool Druecke(CWnd& dialog, Taste taste) {
     HWND__* f = Record(&dialog);
     if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog() || f->beendet)
         return false;
-    switch (taste) {
-        case Taste::Enter: {
-            // The default push button, else IDOK; a disabled one only beeps.
-            HWND__* standard = nullptr;
-            for (const auto& e : f->elemente)
-                if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-                    standard = e.get();
-                    break;
-                }
-            if (standard == nullptr)
-                for (const auto& e : f->elemente)
-                    if (e->id == IDOK) standard = e.get();
-            if (standard != nullptr && !standard->aktiviert) {
-                MessageBeep(MB_OK);
-                return true;
-            }
-            const int id = standard != nullptr ? standard->id : IDOK;
-            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                  reinterpret_cast<LPARAM>(standard));
-            return true;
-        }
-        case Taste::Escape: {
-            HWND__* abbrechen = nullptr;
-            for (const auto& e : f->elemente)
-                if (e->id == IDCANCEL) abbrechen = e.get();
-            Sende(f, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                  reinterpret_cast<LPARAM>(abbrechen));
-            return true;
-        }
-        case Taste::AltF4:
-            Sende(f, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        case Taste::F1:
-            // The help command comes from no control, so it travels on to the application.
-            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
-            return true;
-    }
-    return false;
+    return dialogmanager::Druecke(f, taste);
 }
 
 Farbantwort FrageFarben(CWnd& fenster) {
     Farbantwort antwort;
     HWND__* f = Record(&fenster);
     if (f == nullptr || f->dialog->abgebaut) return antwort;
-    UINT frage = WM_CTLCOLORSTATIC;
-    switch (f->art) {
-        case Fensterart::Dialog:
-            frage = WM_CTLCOLORDLG;
-            break;
-        case Fensterart::Knopf:
-            frage = WM_CTLCOLORBTN;
-            break;
-        case Fensterart::Eingabe:
-            if (!(f->stil & ES_READONLY) && f->aktiviert) frage = WM_CTLCOLOREDIT;
-            break;
-        case Fensterart::Haken:
-        case Fensterart::Statik:
-            break;
-    }
+    const UINT frage = dialogmanager::Farbfrage(f);
     HDC__ dc;
     auto* pinsel = reinterpret_cast<HBRUSH>(
         Sende(f->dialog, frage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f)));
@@ -198,6 +142,22 @@ std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
 }  // namespace headless
 
 using namespace headless;
+
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return fenster->sichtbar; }
+bool IstAktiviert(const HWND__* fenster) { return fenster->aktiviert; }
+HWND__* Fokusfenster() { return Fokus(); }
+void Fokussiere(HWND__* fenster) { SetzeFokus(fenster); }
+
+void KlickeKnopf(HWND__* knopf) {
+    if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+        knopf->gehakt = !knopf->gehakt;
+    Melde(knopf, BN_CLICKED);
+}
+
+void ZeigeMinimiert(HWND__* dialog, bool minimiert) { dialog->minimiert = minimiert; }
+void SymbolGesetzt(HWND__*) {}
 
 // Every window manager's menu has both entries, whatever the window's styles.
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD /*stil*/) {
@@ -325,36 +285,10 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND__* f = Record(this);
     if (f == nullptr) return 0;
-    switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    return SendMessage(WM_CLOSE);
-                case SC_MINIMIZE:
-                    if (f->art == Fensterart::Dialog) f->minimiert = true;
-                    return 0;
-                case SC_RESTORE:
-                    f->minimiert = false;
-                    return 0;
-                default:
-                    return 0;  // moving and sizing: there is no screen to do it on
-            }
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog) {
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Record(GetDlgItem(IDCANCEL))));
-            }
-            return 0;
-        case WM_ICONERASEBKGND:
-            return 1;
-        case WM_SETICON: {
-            HICON& platz = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            return reinterpret_cast<LRESULT>(std::exchange(platz, reinterpret_cast<HICON>(lParam)));
-        }
-        default:
-            // Colour requests: no brush, so the platform's own colours apply.
-            (void)lParam;
-            return 0;
-    }
+    if (LRESULT ergebnis = 0;
+        dialogmanager::Standardbehandlung(f, message, wParam, lParam, ergebnis))
+        return ergebnis;
+    // The icon's background is erased; colour requests get no brush, so the platform's own
+    // colours apply.
+    return message == WM_ICONERASEBKGND ? 1 : 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Dialogmanager.h"
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
@@ -60,7 +61,8 @@ struct Farbantwort {
     QColor textHintergrund;
     QColor text;
 };
-Farbantwort FrageFarben(HWND__* fenster, UINT message);
+// The request is the one the dialog manager names for the window's kind and state.
+Farbantwort FrageFarben(HWND__* fenster);
 
 QColor AlsFarbe(COLORREF farbe);
 std::optional<COLORREF> PinselFarbe(HBRUSH pinsel);

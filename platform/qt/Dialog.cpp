@@ -74,11 +74,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
                              const Basiseinheiten& einheiten) {
     std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
     f->exStil = element.exStil;
-    // Dialogs of this look give bordered controls the sunken client edge instead.
-    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
-        f->stil &= ~WS_BORDER;
-        f->exStil |= WS_EX_CLIENTEDGE;
-    }
+    dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
     const bool tabstopp = (element.stil & WS_TABSTOP) != 0;
     QWidget* parent = dialog->widget;
@@ -243,11 +239,11 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     // The window manager keeps the real window menu; these are its entries that a dialog
     // needs, so that the program's own entries have company. As in the platform's system
     // menu, what the window's styles do not allow is greyed out.
-    const UINT minimieren = (stil & WS_MINIMIZEBOX) ? MF_STRING : MF_STRING | MF_GRAYED;
-    menue->eintraege = {
-        {minimieren, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
-        {MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen\tAlt+F4")},
-    };
+    for (const Fensterbefehl& befehl : kFensterbefehle) {
+        const bool erlaubt = befehl.id != SC_MINIMIZE || (stil & WS_MINIMIZEBOX);
+        menue->eintraege.push_back({erlaubt ? MF_STRING : MF_STRING | MF_GRAYED, befehl.id,
+                                    CString::FromUtf8(befehl.text)});
+    }
     return menue;
 }
 
@@ -302,16 +298,7 @@ INT_PTR CDialog::DoModal() {
 
     f->beendet = false;
     f->ergebnis = 0;
-    if (OnInitDialog()) {
-        // The focus goes to the first control that is visible, enabled and a tab stop.
-        for (const auto& e : f->elemente) {
-            QWidget* w = e->widget;
-            if ((e->stil & WS_TABSTOP) && !w->isHidden() && w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+    if (OnInitDialog()) dialogmanager::ErsterFokus(f);
 
     // The window shows once it is initialised, whether or not its template has WS_VISIBLE,
     // unless OnInitDialog showed it already.

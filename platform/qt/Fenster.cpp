@@ -50,13 +50,14 @@ QColor AlsFarbe(COLORREF farbe) {
     return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }
 
-Farbantwort FrageFarben(HWND__* fenster, UINT message) {
+Farbantwort FrageFarben(HWND__* fenster) {
     Farbantwort antwort;
     if (fenster == nullptr || !fenster->Aktiv()) return antwort;
     HDC__ dc;
     dc.widget = fenster->widget;
-    const LRESULT ergebnis = Sende(fenster->dialog, message, reinterpret_cast<WPARAM>(&dc),
-                                   reinterpret_cast<LPARAM>(fenster));
+    const LRESULT ergebnis =
+        Sende(fenster->dialog, dialogmanager::Farbfrage(fenster), reinterpret_cast<WPARAM>(&dc),
+              reinterpret_cast<LPARAM>(fenster));
     const std::optional<COLORREF> pinsel = PinselFarbe(reinterpret_cast<HBRUSH>(ergebnis));
     if (!pinsel) return antwort;
     antwort.gesetzt = true;
@@ -104,6 +105,41 @@ CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdStr
 }  // namespace backend
 
 using namespace backend;
+
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return fenster->widget && !fenster->widget->isHidden(); }
+bool IstAktiviert(const HWND__* fenster) { return fenster->widget && fenster->widget->isEnabled(); }
+
+HWND__* Fokusfenster() {
+    QWidget* w = QApplication::focusWidget();
+    return w != nullptr ? RecordVon(w) : nullptr;
+}
+
+void Fokussiere(HWND__* fenster) {
+    if (fenster->widget) fenster->widget->setFocus(Qt::TabFocusReason);
+}
+
+void KlickeKnopf(HWND__* knopf) {
+    if (auto* knopfWidget = qobject_cast<QAbstractButton*>(knopf->widget.data()))
+        knopfWidget->click();
+}
+
+void ZeigeMinimiert(HWND__* dialog, bool minimiert) {
+    if (!dialog->widget || !dialog->widget->isWindow()) return;
+    if (minimiert)
+        dialog->widget->showMinimized();
+    else
+        dialog->widget->showNormal();
+}
+
+void SymbolGesetzt(HWND__* dialog) {
+    if (!dialog->widget || !dialog->widget->isWindow()) return;
+    // The toolkit keeps one icon with every size; the large one wins.
+    HICON zeigen = dialog->grossesSymbol != nullptr ? dialog->grossesSymbol : dialog->kleinesSymbol;
+    const QIcon* icon = SymbolVon(zeigen);
+    dialog->widget->setWindowIcon(icon != nullptr ? *icon : QIcon());
+}
 
 // --- CWnd
 
@@ -163,8 +199,7 @@ CWnd* CWnd::SetFocus() {
 }
 
 CWnd* CWnd::GetFocus() {
-    QWidget* w = QApplication::focusWidget();
-    HWND__* f = w != nullptr ? RecordVon(w) : nullptr;
+    HWND__* f = Fokusfenster();
     return f != nullptr ? f->Fenster() : nullptr;
 }
 
@@ -276,7 +311,7 @@ namespace {
 
 void Erase(HWND__* f, HDC__* dc) {
     if (dc == nullptr || dc->maler == nullptr || !f->widget) return;
-    const Farbantwort farben = FrageFarben(f, WM_CTLCOLORDLG);
+    const Farbantwort farben = FrageFarben(f);
     const QColor farbe =
         farben.gesetzt ? farben.pinsel : f->widget->palette().color(QPalette::Window);
     dc->maler->fillRect(f->widget->rect(), farbe);
@@ -287,28 +322,10 @@ void Erase(HWND__* f, HDC__* dc) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND__* f = Record(this);
     if (f == nullptr) return 0;
+    if (LRESULT ergebnis = 0;
+        dialogmanager::Standardbehandlung(f, message, wParam, lParam, ergebnis))
+        return ergebnis;
     switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    return SendMessage(WM_CLOSE);
-                case SC_MINIMIZE:
-                    if (f->widget && f->widget->isWindow()) f->widget->showMinimized();
-                    return 0;
-                case SC_RESTORE:
-                    if (f->widget && f->widget->isWindow()) f->widget->showNormal();
-                    return 0;
-                default:
-                    return 0;  // moving and sizing belong to the window manager
-            }
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog) {
-                CWnd* abbrechen = GetDlgItem(IDCANCEL);
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Record(abbrechen)));
-            }
-            return 0;
         case WM_PAINT:
             // Nobody began painting: begin and end here, which erases the background.
             if (f->maler != nullptr && !f->malBegonnen) {
@@ -319,18 +336,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ICONERASEBKGND:
             Erase(f, reinterpret_cast<HDC>(wParam));
             return 1;
-        case WM_SETICON: {
-            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            HICON neu = reinterpret_cast<HICON>(lParam);
-            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
-            if (f->widget && f->widget->isWindow()) {
-                // The toolkit keeps one icon with every size; the large one wins.
-                HICON zeigen = f->grossesSymbol != nullptr ? f->grossesSymbol : f->kleinesSymbol;
-                const QIcon* icon = SymbolVon(zeigen);
-                f->widget->setWindowIcon(icon != nullptr ? *icon : QIcon());
-            }
-            return reinterpret_cast<LRESULT>(alt);
-        }
         default:
             // Colour requests: no brush, so the toolkit's own colours apply.
             return 0;

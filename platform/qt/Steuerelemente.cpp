@@ -16,10 +16,13 @@
 #include <QtMath>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "Dialogmanager.h"
 #include "Zugaenglichkeit.h"
 
 using namespace backend;
+using dialogmanager::Taste;
 
 // --- push button
 
@@ -35,18 +38,18 @@ Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(
 }
 
 void Knopf::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused push button presses it: the dialog manager's rule, before the
+    // toolkit's own default-button handling.
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        mods == Qt::NoModifier) {
-        click();
+        mods == Qt::NoModifier && dialogmanager::Druecke(m_fenster->dialog, Taste::Enter))
         return;
-    }
     QPushButton::keyPressEvent(event);
 }
 
 void Knopf::paintEvent(QPaintEvent*) {
     // The answer's brush fills what lies around the face; the face keeps the standard look.
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORBTN);
+    const Farbantwort farben = FrageFarben(m_fenster);
     const int rand = Randbreite(m_fenster->stil, m_fenster->exStil);
     QStylePainter maler(this);
     if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
@@ -71,7 +74,7 @@ void Haken::nextCheckState() {
 
 void Haken::paintEvent(QPaintEvent*) {
     // Check boxes ask as statics do.
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    const Farbantwort farben = FrageFarben(m_fenster);
     QStylePainter maler(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -139,8 +142,7 @@ void Eingabe::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
 
     // Read-only and disabled edits ask as statics do.
-    const UINT frage = isReadOnly() || !isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    const Farbantwort farben = FrageFarben(m_fenster, frage);
+    const Farbantwort farben = FrageFarben(m_fenster);
     const QPalette& standard = palette();
     QPainter maler(this);
     maler.fillRect(rect(), farben.gesetzt ? farben.pinsel : standard.color(QPalette::Base));
@@ -287,7 +289,7 @@ void Statik::SetzeText(const CString& text) {
 void Statik::paintEvent(QPaintEvent*) {
     const DWORD stil = m_fenster->stil;
     const DWORD typ = stil & SS_TYPEMASK;
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    const Farbantwort farben = FrageFarben(m_fenster);
     QPainter maler(this);
     if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
 
@@ -329,7 +331,7 @@ Linie::Linie(HWND__* fenster, QWidget* parent) : QFrame(parent), m_fenster(fenst
 }
 
 void Linie::paintEvent(QPaintEvent*) {
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
+    const Farbantwort farben = FrageFarben(m_fenster);
     QPainter maler(this);
     if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
     drawFrame(&maler);
@@ -360,35 +362,19 @@ void Dialogfenster::keyPressEvent(QKeyEvent* event) {
     if (!m_fenster->Aktiv()) return;
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        // Enter that no push button took presses the default button.
-        HWND__* standard = nullptr;
-        for (const auto& e : m_fenster->elemente)
-            if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-                standard = e.get();
-                break;
-            }
-        if (standard == nullptr)
-            for (const auto& e : m_fenster->elemente)
-                if (e->id == IDOK) standard = e.get();
-        if (standard != nullptr && standard->widget && !standard->widget->isEnabled()) {
-            Signalton();
-            return;
-        }
-        const int id = standard != nullptr ? standard->id : IDOK;
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-              reinterpret_cast<LPARAM>(standard));
-    } else if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
-        HWND__* abbrechen = nullptr;
-        for (const auto& e : m_fenster->elemente)
-            if (e->id == IDCANCEL) abbrechen = e.get();
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-              reinterpret_cast<LPARAM>(abbrechen));
-    } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
-        Sende(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
-    } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
-        // The help command comes from no control, so it travels on to the application.
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+    // The keys of the dialog manager, as the toolkit hands them over; Tab and Space stay the
+    // toolkit's own (its focus chain is the template order, its buttons click on Space).
+    std::optional<Taste> taste;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier)
+        taste = Taste::Enter;
+    else if (key == Qt::Key_Escape && mods == Qt::NoModifier)
+        taste = Taste::Escape;
+    else if (key == Qt::Key_F4 && mods == Qt::AltModifier)
+        taste = Taste::AltF4;
+    else if (key == Qt::Key_F1 && mods == Qt::NoModifier)
+        taste = Taste::F1;
+    if (taste) {
+        dialogmanager::Druecke(m_fenster, *taste);
     } else if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {
         QWidget* ort = QApplication::focusWidget();
         if (ort == nullptr || ort->window() != this) ort = this;

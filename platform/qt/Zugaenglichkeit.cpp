@@ -102,7 +102,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && Haken()->accessibleName().isEmpty())
-            return Haken()->text().remove(u'&');
+            return AlsQString(dialogmanager::OhneZugriffstaste(AlsCString(Haken()->text())));
         return QAccessibleWidget::text(t);
     }
 
@@ -286,7 +286,8 @@ public:
             if (!alle.isEmpty()) {
                 QStringList teile;
                 if (auto* knopf = dynamic_cast<QAbstractButton*>(w))
-                    teile << knopf->text().remove(u'&');
+                    teile << AlsQString(
+                        dialogmanager::OhneZugriffstaste(AlsCString(knopf->text())));
                 teile << (sichtbar.isEmpty() ? alle : sichtbar);
                 teile.removeAll(QString());
                 name = teile.join(u' ');

@@ -83,14 +83,6 @@ int GetSystemMetrics(int nIndex) {
     }
 }
 
-BOOL AfxLoadString(UINT nIDS, CString& rString) {
-    rString.Empty();
-    const std::optional<CString> text =
-        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
-    if (text) rString = *text;
-    return rString.IsEmpty() ? FALSE : TRUE;
-}
-
 BOOL CWinApp::InitInstance() {
     // No restart registration: the browser restores its pages by itself. The default name is
     // the program's, as the executable's is elsewhere.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Dialogmanager.h"
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
@@ -59,7 +60,8 @@ struct Ereignis {
         Klick = 1,      // a button or check box was pressed
         Fokus = 2,      // an edit field got the keyboard focus
         Aenderung = 3,  // the user changed an edit field's text
-        Befehl = 4,     // a command of the dialog's keyboard: Enter (IDOK) or Escape (IDCANCEL)
+        Befehl = 4,     // a key of the dialog's keyboard (wert: dialogmanager::Taste, 1 Enter,
+                        // 2 Escape, 3 F1, 4 Alt+F4)
         Menue = 5,      // the window menu was asked for
         Menuewahl = 6,  // an entry of the window menu was chosen (wert: its id, 0: none)
     };

@@ -34,11 +34,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
     auto f = NeuesElement(dialog, element);
     f->nummer = NeueNummer();
     f->exStil = element.exStil;
-    // Dialogs of this look give bordered edits the sunken client edge instead.
-    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
-        f->stil &= ~WS_BORDER;
-        f->exStil |= WS_EX_CLIENTEDGE;
-    }
+    dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
     if (f->art != Fensterart::Eingabe) f->text = text;
     const dialogeinheiten::Rechteck r =
@@ -100,15 +96,7 @@ INT_PTR CDialog::DoModal() {
     if (!f->beendet) {
         ShowWindow(SW_SHOW);
         Faerbe(f);
-        if (fokusSetzen) {
-            // The focus goes to the first control that is visible, enabled and a tab stop.
-            for (const auto& e : f->elemente) {
-                if ((e->stil & WS_TABSTOP) && (e->stil & WS_VISIBLE) && !(e->stil & WS_DISABLED)) {
-                    ferolant_seite_fokus(e->nummer);
-                    break;
-                }
-            }
-        }
+        if (fokusSetzen) dialogmanager::ErsterFokus(f);
         SendMessage(WM_PAINT);
         ModaleSchleife(f, f->beendet);
     }

@@ -29,16 +29,6 @@ CString SeitenText(int nummer) {
     return text;
 }
 
-// The text of a label as it reads: without the marks of access keys.
-CString OhneZugriffstaste(const CString& text) {
-    CString ohne;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text.GetAt(i) == '&' && i + 1 < text.GetLength()) ++i;
-        ohne += text.GetAt(i);
-    }
-    return ohne;
-}
-
 bool Sichtbar(const HWND__* f) { return (f->stil & WS_VISIBLE) != 0; }
 
 HWND__* Element(HWND__* dialog, int id) {
@@ -81,7 +71,7 @@ std::vector<const HWND__*> Beschriftungen(HWND__* f) {
 std::string NameVon(HWND__* f) {
     std::string name;
     const auto dazu = [&name](const CString& text) {
-        const std::string teil = OhneZugriffstaste(text).ToUtf8();
+        const std::string teil = dialogmanager::OhneZugriffstaste(text).ToUtf8();
         if (teil.empty()) return;
         if (!name.empty()) name += ' ';
         name += teil;
@@ -114,27 +104,10 @@ void Benenne(HWND__* dialog) {
     }
 }
 
-UINT Farbfrage(const HWND__* f) {
-    switch (f->art) {
-        case Fensterart::Dialog:
-            return WM_CTLCOLORDLG;
-        case Fensterart::Knopf:
-            return WM_CTLCOLORBTN;
-        case Fensterart::Eingabe:
-            // Read-only and disabled edits ask as statics do.
-            return (f->stil & ES_READONLY) || (f->stil & WS_DISABLED) ? WM_CTLCOLORSTATIC
-                                                                      : WM_CTLCOLOREDIT;
-        case Fensterart::Haken:
-        case Fensterart::Statik:
-            return WM_CTLCOLORSTATIC;
-    }
-    return WM_CTLCOLORSTATIC;
-}
-
 void FaerbeEins(HWND__* f) {
     HDC__ dc;
-    const LRESULT antwort =
-        Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
+    const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
+                                  reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
     int farben[3] = {-1, -1, -1};
     if (pinsel != nullptr) {
@@ -172,21 +145,18 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
             }
             break;
         case Ereignis::Befehl: {
-            // Enter presses the default button, Escape is the cancel command.
-            int id = IDCANCEL;
-            if (e.wert == 1) {
-                id = IDOK;
-                for (const auto& k : dialog->elemente)
-                    if (k->art == Fensterart::Knopf && (k->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                        id = k->id;
-                HWND__* knopf = Element(dialog, id);
-                if (knopf != nullptr && (knopf->stil & WS_DISABLED)) {
-                    backend::Signalton();
+            // A key of the dialog's keyboard, by the dialog manager's number for it.
+            const auto taste = static_cast<dialogmanager::Taste>(e.wert);
+            switch (taste) {
+                case dialogmanager::Taste::Enter:
+                case dialogmanager::Taste::Escape:
+                case dialogmanager::Taste::F1:
+                case dialogmanager::Taste::AltF4:
+                    dialogmanager::Druecke(dialog, taste);
                     break;
-                }
+                default:
+                    break;  // Space and Tab are the page's own
             }
-            Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                  reinterpret_cast<LPARAM>(Element(dialog, id)));
             break;
         }
         case Ereignis::Menue: {
@@ -285,6 +255,32 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
     return menue;
 }
 
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return Sichtbar(fenster); }
+bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
+HWND__* Fokusfenster() { return RecordVon(ferolant_seite_fokus_nummer()); }
+void Fokussiere(HWND__* fenster) { ferolant_seite_fokus(fenster->nummer); }
+
+void KlickeKnopf(HWND__* knopf) {
+    if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+        ferolant_seite_setze_haken(knopf->nummer, ferolant_seite_haken(knopf->nummer) ? 0 : 1);
+    Melde(knopf, BN_CLICKED);
+}
+
+// The page has no moving, sizing or minimising of its own.
+void ZeigeMinimiert(HWND__*, bool) {}
+
+void SymbolGesetzt(HWND__* dialog) {
+    // The page shows one icon in every size; the small one is asked for in the title bar and
+    // the tab, so it wins.
+    HICON zeigen = dialog->kleinesSymbol != nullptr ? dialog->kleinesSymbol : dialog->grossesSymbol;
+    CWinApp* app = AfxGetApp();
+    const bool haupt = app != nullptr && app->m_pMainWnd == dialog->wnd;
+    ferolant_seite_fenstersymbol(dialog->nummer, zeigen != nullptr ? zeigen->nummer : -1,
+                                 haupt ? 1 : 0);
+}
+
 // --- CWnd
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
@@ -336,7 +332,7 @@ CWnd* CWnd::SetFocus() {
 }
 
 CWnd* CWnd::GetFocus() {
-    HWND__* f = RecordVon(ferolant_seite_fokus_nummer());
+    HWND__* f = Fokusfenster();
     return f != nullptr ? f->Fenster() : nullptr;
 }
 
@@ -422,35 +418,10 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND__* f = Record(this);
     if (f == nullptr) return 0;
-    switch (message) {
-        case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) return SendMessage(WM_CLOSE);
-            return 0;  // the page has no moving, sizing or minimising of its own
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog)
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Element(f, IDCANCEL)));
-            return 0;
-        case WM_SETICON: {
-            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            HICON neu = reinterpret_cast<HICON>(lParam);
-            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
-            if (f->art == Fensterart::Dialog) {
-                // The page shows one icon in every size; the small one is asked for in the
-                // title bar and the tab, so it wins.
-                HICON zeigen = f->kleinesSymbol != nullptr ? f->kleinesSymbol : f->grossesSymbol;
-                CWinApp* app = AfxGetApp();
-                const bool haupt = app != nullptr && app->m_pMainWnd == f->wnd;
-                ferolant_seite_fenstersymbol(f->nummer, zeigen != nullptr ? zeigen->nummer : -1,
-                                             haupt ? 1 : 0);
-            }
-            return reinterpret_cast<LRESULT>(alt);
-        }
-        default:
-            // Painting, erasing and colour requests: the page draws the standard look.
-            return 0;
-    }
+    LRESULT ergebnis = 0;
+    // Painting, erasing and colour requests: the page draws the standard look.
+    dialogmanager::Standardbehandlung(f, message, wParam, lParam, ergebnis);
+    return ergebnis;
 }
 
 // --- drawing contexts
