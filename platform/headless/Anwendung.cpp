@@ -13,15 +13,7 @@ int g_signaltoene = 0;
 
 }  // namespace
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    // Controls in memory need no registration.
-    return TRUE;
-}
-
-BOOL MessageBeep(UINT) {
-    ++g_signaltoene;
-    return TRUE;
-}
+void Warnton() { ++g_signaltoene; }
 
 BOOL CWinApp::InitInstance() {
     // The default name is the executable's, as the platform's is, where the system tells it.

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "Backend.h"
+#include "Afx.h"
 
 namespace dialogmanager {
 

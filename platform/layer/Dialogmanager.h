@@ -12,6 +12,9 @@
 //                              click of the toolkit's own would (a check box turns)
 //   ZeigeMinimiert             a dialog minimised (true) or restored (false)
 //   SymbolGesetzt              a dialog's icons changed (WM_SETICON): show them
+//   Zeichenbehandlung          the rest of DefWindowProc: painting and erasing the background;
+//                              0 for colour requests, so that the toolkit's own colours apply
+//   Warnton                    the warning beep (MessageBeep)
 #pragma once
 
 #include "CString.h"
@@ -24,6 +27,8 @@ void Fokussiere(HWND__* fenster);
 void KlickeKnopf(HWND__* knopf);
 void ZeigeMinimiert(HWND__* dialog, bool minimiert);
 void SymbolGesetzt(HWND__* dialog);
+LRESULT Zeichenbehandlung(HWND__* fenster, UINT message, WPARAM wParam, LPARAM lParam);
+void Warnton();
 
 namespace dialogmanager {
 

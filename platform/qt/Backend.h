@@ -26,16 +26,13 @@ struct HICON__ {
 };
 
 // A drawing context: the colours a colour answer sets, and while painting the painter.
-struct HDC__ {
+struct Malkontext : HDC__ {
     QPainter* maler = nullptr;
     QWidget* widget = nullptr;
-    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
-    COLORREF textFarbe = RGB(0, 0, 0);
-    CDC dc;  // what CDC::FromHandle hands out
-    HDC__() { dc.m_hDC = this; }
 };
 
-struct HWND__ : Fensterrecord {
+// The record of a window: its widget, and what the widget does not keep.
+struct Widgetfenster : HWND__ {
     QPointer<QWidget> widget;
     DWORD exStil = 0;
     CString text;            // the text of a static (other kinds keep it in the widget)
@@ -48,11 +45,16 @@ struct HWND__ : Fensterrecord {
     QRect malRect;
 };
 
+// Every record and drawing context of this backend is one of these.
+inline Widgetfenster* W(HWND__* f) { return static_cast<Widgetfenster*>(f); }
+inline const Widgetfenster* W(const HWND__* f) { return static_cast<const Widgetfenster*>(f); }
+inline Malkontext* M(HDC__* dc) { return static_cast<Malkontext*>(dc); }
+
 namespace backend {
 
-HWND__* RecordVon(const QWidget* widget);
-void Anmelden(HWND__* fenster);
-void Abmelden(HWND__* fenster);
+Widgetfenster* RecordVon(const QWidget* widget);
+void Anmelden(Widgetfenster* fenster);
+void Abmelden(Widgetfenster* fenster);
 
 // The answer of the dialog to a colour request for one of its windows.
 struct Farbantwort {
@@ -62,7 +64,7 @@ struct Farbantwort {
     QColor text;
 };
 // The request is the one the dialog manager names for the window's kind and state.
-Farbantwort FrageFarben(HWND__* fenster);
+Farbantwort FrageFarben(Widgetfenster* fenster);
 
 QColor AlsFarbe(COLORREF farbe);
 std::optional<COLORREF> PinselFarbe(HBRUSH pinsel);
@@ -83,7 +85,7 @@ void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.
-UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global);
+UINT ZeigeSystemmenue(Widgetfenster* dialog, const QPoint& global);
 
 // Text conversions at the toolkit's edge.
 QString AlsQString(const CString& text);

@@ -70,9 +70,9 @@ QRect AlsQRect(const Basiseinheiten& e, int x, int y, int cx, int cy) {
 }
 
 // Creates one control of the template as a child of the dialog's window.
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
-                             const Basiseinheiten& einheiten) {
-    std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
+std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& element,
+                                    const Basiseinheiten& einheiten) {
+    std::unique_ptr<Widgetfenster> f = NeuesElement<Widgetfenster>(dialog, element);
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
@@ -136,7 +136,7 @@ Qt::WindowFlags Fensterflags(const Dialogvorlage& vorlage, bool hatOwner) {
 
 // The top-level window of the owner, which the new dialog's window is transient for.
 QWidget* OwnerFuer(const CDialog& dialog) {
-    HWND__* f = OwnerVon(dialog);
+    Widgetfenster* f = W(OwnerVon(dialog));
     QWidget* w = f != nullptr ? f->widget.data() : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
@@ -253,8 +253,8 @@ INT_PTR CDialog::DoModal() {
     if (!vorlage) return -1;
 
     QWidget* owner = OwnerFuer(*this);
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    std::unique_ptr<Widgetfenster> dialog = NeuerDialog<Widgetfenster>(*this, *vorlage);
+    Widgetfenster* f = dialog.get();
     f->exStil = vorlage->exStil;
     auto* fenster = new Dialogfenster(f, owner, Fensterflags(*vorlage, owner != nullptr));
     f->widget = fenster;
@@ -273,7 +273,7 @@ INT_PTR CDialog::DoModal() {
     QWidget* vorige = nullptr;
     for (const DialogElement& element : vorlage->elemente) {
         f->elemente.push_back(Baue(f, element, einheiten));
-        QWidget* w = f->elemente.back()->widget;
+        QWidget* w = W(f->elemente.back().get())->widget;
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
             vorige = w;
@@ -315,7 +315,7 @@ INT_PTR CDialog::DoModal() {
     // Destroy the window: from here on no message leaves it.
     const INT_PTR ergebnis = f->ergebnis;
     f->abgebaut = true;
-    for (const auto& e : f->elemente) Abmelden(e.get());
+    for (const auto& e : f->elemente) Abmelden(W(e.get()));
     Abmelden(f);
     delete fenster;
     Abbauen(*this, std::move(dialog));
@@ -323,7 +323,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    HWND__* f = GetSafeHwnd();
+    Widgetfenster* f = W(GetSafeHwnd());
     if (f == nullptr) return;
     f->Beende(nResult);
     if (f->schleife != nullptr) f->schleife->exit(0);

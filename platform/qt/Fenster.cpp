@@ -14,15 +14,15 @@
 namespace {
 
 // Never destroyed, so that it outlives every widget that static destruction might still touch.
-std::unordered_map<const QWidget*, HWND__*>& Register() {
-    static auto* reg = new std::unordered_map<const QWidget*, HWND__*>();
+std::unordered_map<const QWidget*, Widgetfenster*>& Register() {
+    static auto* reg = new std::unordered_map<const QWidget*, Widgetfenster*>();
     return *reg;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Widgetfenster* Record(const CWnd* wnd) { return wnd != nullptr ? W(wnd->GetSafeHwnd()) : nullptr; }
 
 QWidget* WidgetVon(const CWnd* wnd) {
-    HWND__* f = Record(wnd);
+    Widgetfenster* f = Record(wnd);
     return f != nullptr ? f->widget.data() : nullptr;
 }
 
@@ -30,14 +30,14 @@ QWidget* WidgetVon(const CWnd* wnd) {
 
 namespace backend {
 
-HWND__* RecordVon(const QWidget* widget) {
+Widgetfenster* RecordVon(const QWidget* widget) {
     const auto it = Register().find(widget);
     return it == Register().end() ? nullptr : it->second;
 }
 
-void Anmelden(HWND__* fenster) { Register()[fenster->widget.data()] = fenster; }
+void Anmelden(Widgetfenster* fenster) { Register()[fenster->widget.data()] = fenster; }
 
-void Abmelden(HWND__* fenster) {
+void Abmelden(Widgetfenster* fenster) {
     for (auto it = Register().begin(); it != Register().end();) {
         if (it->second == fenster)
             it = Register().erase(it);
@@ -50,10 +50,10 @@ QColor AlsFarbe(COLORREF farbe) {
     return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }
 
-Farbantwort FrageFarben(HWND__* fenster) {
+Farbantwort FrageFarben(Widgetfenster* fenster) {
     Farbantwort antwort;
     if (fenster == nullptr || !fenster->Aktiv()) return antwort;
-    HDC__ dc;
+    Malkontext dc;
     dc.widget = fenster->widget;
     const LRESULT ergebnis =
         Sende(fenster->dialog, dialogmanager::Farbfrage(fenster), reinterpret_cast<WPARAM>(&dc),
@@ -108,8 +108,17 @@ using namespace backend;
 
 // --- what the dialog manager asks of the records
 
-bool IstSichtbar(const HWND__* fenster) { return fenster->widget && !fenster->widget->isHidden(); }
-bool IstAktiviert(const HWND__* fenster) { return fenster->widget && fenster->widget->isEnabled(); }
+QWidget* WidgetVon(const HWND__* fenster) { return W(fenster)->widget.data(); }
+
+bool IstSichtbar(const HWND__* fenster) {
+    const QWidget* w = WidgetVon(fenster);
+    return w != nullptr && !w->isHidden();
+}
+
+bool IstAktiviert(const HWND__* fenster) {
+    const QWidget* w = WidgetVon(fenster);
+    return w != nullptr && w->isEnabled();
+}
 
 HWND__* Fokusfenster() {
     QWidget* w = QApplication::focusWidget();
@@ -117,28 +126,29 @@ HWND__* Fokusfenster() {
 }
 
 void Fokussiere(HWND__* fenster) {
-    if (fenster->widget) fenster->widget->setFocus(Qt::TabFocusReason);
+    if (QWidget* w = WidgetVon(fenster)) w->setFocus(Qt::TabFocusReason);
 }
 
 void KlickeKnopf(HWND__* knopf) {
-    if (auto* knopfWidget = qobject_cast<QAbstractButton*>(knopf->widget.data()))
-        knopfWidget->click();
+    if (auto* w = qobject_cast<QAbstractButton*>(WidgetVon(knopf))) w->click();
 }
 
 void ZeigeMinimiert(HWND__* dialog, bool minimiert) {
-    if (!dialog->widget || !dialog->widget->isWindow()) return;
+    QWidget* w = WidgetVon(dialog);
+    if (w == nullptr || !w->isWindow()) return;
     if (minimiert)
-        dialog->widget->showMinimized();
+        w->showMinimized();
     else
-        dialog->widget->showNormal();
+        w->showNormal();
 }
 
 void SymbolGesetzt(HWND__* dialog) {
-    if (!dialog->widget || !dialog->widget->isWindow()) return;
+    QWidget* w = WidgetVon(dialog);
+    if (w == nullptr || !w->isWindow()) return;
     // The toolkit keeps one icon with every size; the large one wins.
     HICON zeigen = dialog->grossesSymbol != nullptr ? dialog->grossesSymbol : dialog->kleinesSymbol;
     const QIcon* icon = SymbolVon(zeigen);
-    dialog->widget->setWindowIcon(icon != nullptr ? *icon : QIcon());
+    w->setWindowIcon(icon != nullptr ? *icon : QIcon());
 }
 
 // --- CWnd
@@ -198,14 +208,9 @@ CWnd* CWnd::SetFocus() {
     return vorher;
 }
 
-CWnd* CWnd::GetFocus() {
-    HWND__* f = Fokusfenster();
-    return f != nullptr ? f->Fenster() : nullptr;
-}
-
 void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
-    HWND__* f = Record(this);
+    Widgetfenster* f = Record(this);
     if (f == nullptr || !f->widget) return;
     switch (f->art) {
         case Fensterart::Dialog:
@@ -225,7 +230,7 @@ void CWnd::GetWindowText(CString& rString) const {
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Widgetfenster* f = Record(this);
     if (f == nullptr || !f->widget) return;
     const CString text(lpszString);
     switch (f->art) {
@@ -250,7 +255,7 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
     CWnd* item = GetDlgItem(nIDButton);
-    HWND__* f = Record(item);
+    Widgetfenster* f = Record(item);
     if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return BST_UNCHECKED;
     return static_cast<QAbstractButton*>(f->widget.data())->isChecked() ? BST_CHECKED
                                                                         : BST_UNCHECKED;
@@ -258,7 +263,7 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
     CWnd* item = GetDlgItem(nIDButton);
-    HWND__* f = Record(item);
+    Widgetfenster* f = Record(item);
     if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return;
     static_cast<QAbstractButton*>(f->widget.data())->setChecked(nCheck == BST_CHECKED);
 }
@@ -309,7 +314,7 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 
 namespace {
 
-void Erase(HWND__* f, HDC__* dc) {
+void Erase(Widgetfenster* f, Malkontext* dc) {
     if (dc == nullptr || dc->maler == nullptr || !f->widget) return;
     const Farbantwort farben = FrageFarben(f);
     const QColor farbe =
@@ -319,22 +324,18 @@ void Erase(HWND__* f, HDC__* dc) {
 
 }  // namespace
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
-    if (LRESULT ergebnis = 0;
-        dialogmanager::Standardbehandlung(f, message, wParam, lParam, ergebnis))
-        return ergebnis;
+LRESULT Zeichenbehandlung(HWND__* fenster, UINT message, WPARAM wParam, LPARAM) {
+    Widgetfenster* f = W(fenster);
     switch (message) {
         case WM_PAINT:
             // Nobody began painting: begin and end here, which erases the background.
             if (f->maler != nullptr && !f->malBegonnen) {
-                CPaintDC dc(this);
+                CPaintDC dc(f->Fenster());
             }
             return 0;
         case WM_ERASEBKGND:
         case WM_ICONERASEBKGND:
-            Erase(f, reinterpret_cast<HDC>(wParam));
+            Erase(f, M(reinterpret_cast<HDC>(wParam)));
             return 1;
         default:
             // Colour requests: no brush, so the toolkit's own colours apply.

@@ -26,14 +26,14 @@ using dialogmanager::Taste;
 
 // --- push button
 
-Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(fenster) {
+Knopf::Knopf(Widgetfenster* fenster, QWidget* parent) : QPushButton(parent), m_fenster(fenster) {
     // Enter on a focused button is handled below, so that the default button keeps its look
     // while the focus is elsewhere.
     setAutoDefault(false);
     setDefault((fenster->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     connect(this, &QPushButton::clicked, this, [this] {
         Melde(m_fenster, BN_CLICKED);
-        SageErgebnisseAn(m_fenster->dialog);
+        SageErgebnisseAn(W(m_fenster->dialog));
     });
 }
 
@@ -62,7 +62,7 @@ void Knopf::paintEvent(QPaintEvent*) {
 
 // --- check box
 
-Haken::Haken(HWND__* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
+Haken::Haken(Widgetfenster* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
     connect(this, &QCheckBox::clicked, this, [this] { Melde(m_fenster, BN_CLICKED); });
 }
 
@@ -97,7 +97,7 @@ QValidator::State Cp1252Pruefer::validate(QString& input, int& pos) const {
     return Acceptable;
 }
 
-Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenster(fenster) {
+Eingabe::Eingabe(Widgetfenster* fenster, QWidget* parent) : QLineEdit(parent), m_fenster(fenster) {
     const DWORD stil = fenster->stil;
     setFrame(false);
     // The edges are drawn inside the control; the text keeps the platform's small margin.
@@ -264,7 +264,7 @@ void Eingabe::focusOutEvent(QFocusEvent* event) {
 
 // --- static controls
 
-Statik::Statik(HWND__* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
+Statik::Statik(Widgetfenster* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
     // Statics let clicks through to the dialog, as the platform's do.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -322,7 +322,7 @@ void Statik::paintEvent(QPaintEvent*) {
     maler.drawText(contentsRect(), flags, text());
 }
 
-Linie::Linie(HWND__* fenster, QWidget* parent) : QFrame(parent), m_fenster(fenster) {
+Linie::Linie(Widgetfenster* fenster, QWidget* parent) : QFrame(parent), m_fenster(fenster) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -339,7 +339,7 @@ void Linie::paintEvent(QPaintEvent*) {
 
 // --- the dialog window
 
-Dialogfenster::Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags)
+Dialogfenster::Dialogfenster(Widgetfenster* fenster, QWidget* owner, Qt::WindowFlags flags)
     : QWidget(owner, flags), m_fenster(fenster) {}
 
 void Dialogfenster::paintEvent(QPaintEvent* event) {
@@ -410,7 +410,7 @@ void Dialogfenster::contextMenuEvent(QContextMenuEvent* event) {
 
 namespace backend {
 
-UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
+UINT ZeigeSystemmenue(Widgetfenster* dialog, const QPoint& global) {
     if (!dialog->systemmenue || !dialog->widget) return 0;
     QMenu menue(dialog->widget);
     for (const auto& eintrag : dialog->systemmenue->eintraege) {

@@ -17,27 +17,27 @@
 // Push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON).
 class Knopf : public QPushButton {
 public:
-    Knopf(HWND__* fenster, QWidget* parent);
+    Knopf(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Check box (BS_AUTOCHECKBOX).
 class Haken : public QCheckBox {
 public:
-    Haken(HWND__* fenster, QWidget* parent);
+    Haken(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Keeps an edit's text within Windows-1252: every other character becomes "?" as it is typed.
@@ -50,7 +50,7 @@ public:
 // Single-line edit control.
 class Eingabe : public QLineEdit {
 public:
-    Eingabe(HWND__* fenster, QWidget* parent);
+    Eingabe(Widgetfenster* fenster, QWidget* parent);
 
     // WM_SETTEXT: the text, then EN_CHANGE, as for typing.
     void SetzeText(const QString& text);
@@ -65,7 +65,7 @@ private:
     // Shows the caret and starts its blinking over, as each move of it does.
     void BlinkeNeu();
 
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
     Cp1252Pruefer m_pruefer;
     // The text drawn in the answer's colours follows the line edit's own layout: the same
     // scroll offset, kept from paint to paint as the line edit keeps it, and its caret.
@@ -78,7 +78,7 @@ private:
 // Static control with a text (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON).
 class Statik : public QLabel {
 public:
-    Statik(HWND__* fenster, QWidget* parent);
+    Statik(Widgetfenster* fenster, QWidget* parent);
 
     // WM_SETTEXT
     void SetzeText(const CString& text);
@@ -87,26 +87,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Static control drawn as an etched line (SS_ETCHEDHORZ).
 class Linie : public QFrame {
 public:
-    Linie(HWND__* fenster, QWidget* parent);
+    Linie(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // The top-level window of a dialog. Closing, Escape, Enter and the help key become the
 // platform's commands; the toolkit never closes it by itself.
 class Dialogfenster : public QWidget {
 public:
-    Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags);
+    Dialogfenster(Widgetfenster* fenster, QWidget* owner, Qt::WindowFlags flags);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,5 +116,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };

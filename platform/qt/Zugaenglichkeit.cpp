@@ -232,16 +232,16 @@ void Erneuere(QWidget* w) {
 
 // --- names, label relations and descriptions from the application's table
 
-HWND__* Element(const HWND__* dialog, int id) {
+Widgetfenster* Element(const Widgetfenster* dialog, int id) {
     for (const auto& e : dialog->elemente)
-        if (e->id == id) return e.get();
+        if (e->id == id) return W(e.get());
     return nullptr;
 }
 
-HWND__* Label(const HWND__* dialog, const Beschriftung& b) {
+Widgetfenster* Label(const Widgetfenster* dialog, const Beschriftung& b) {
     if (b.id != -1) return Element(dialog, b.id);  // -1: a label without an id
     if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return dialog->elemente[static_cast<size_t>(b.platz)].get();
+    return W(dialog->elemente[static_cast<size_t>(b.platz)].get());
 }
 
 QString Beschreibung(const Bedienhilfe* h) {
@@ -253,7 +253,7 @@ QString Beschreibung(const Bedienhilfe* h) {
 // notification that tells of them.
 class Zugang : public QObject {
 public:
-    Zugang(HWND__* dialog, UINT vorlage)
+    Zugang(Widgetfenster* dialog, UINT vorlage)
         : QObject(dialog->widget),
           m_dialog(dialog),
           m_vorlage(vorlage),
@@ -265,13 +265,13 @@ public:
         if (m_dialog->abgebaut) return;
         for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
             if (h.vorlage != static_cast<int>(m_vorlage)) continue;
-            HWND__* element = Element(m_dialog, h.id);
+            Widgetfenster* element = Element(m_dialog, h.id);
             if (element == nullptr || !element->widget) continue;
             QWidget* w = element->widget;
             QStringList sichtbar;
             QStringList alle;
             for (const Beschriftung& b : h.beschriftungen) {
-                HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                Widgetfenster* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
                 auto* text =
                     label != nullptr ? dynamic_cast<QLabel*>(label->widget.data()) : nullptr;
                 if (text == nullptr) continue;
@@ -305,13 +305,13 @@ public:
         for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
             if (h.vorlage != static_cast<int>(m_vorlage)) continue;
             for (const Beschriftung& b : h.beschriftungen)
-                if (HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                if (Widgetfenster* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
                     label && label->widget)
                     label->widget->installEventFilter(this);
         }
     }
 
-    void Geaendert(HWND__* feld) {
+    void Geaendert(Widgetfenster* feld) {
         if (std::find(m_geaendert.begin(), m_geaendert.end(), feld) == m_geaendert.end())
             m_geaendert.push_back(feld);
     }
@@ -324,10 +324,10 @@ public:
         for (const auto& e : m_dialog->elemente) {
             if (std::find(m_geaendert.begin(), m_geaendert.end(), e.get()) == m_geaendert.end())
                 continue;
-            const auto* feld = static_cast<QLineEdit*>(e->widget.data());
+            const auto* feld = static_cast<QLineEdit*>(W(e.get())->widget.data());
             if (feld->text().isEmpty()) continue;
             const QString name =
-                QAccessible::queryAccessibleInterface(e->widget)->text(QAccessible::Name);
+                QAccessible::queryAccessibleInterface(W(e.get())->widget)->text(QAccessible::Name);
             saetze << (name.isEmpty() ? feld->text() : name + u' ' + feld->text());
         }
         m_geaendert.clear();
@@ -345,13 +345,13 @@ protected:
     }
 
 private:
-    HWND__* m_dialog;
+    Widgetfenster* m_dialog;
     UINT m_vorlage;
     Ansage* m_ansage;
-    std::vector<HWND__*> m_geaendert;
+    std::vector<Widgetfenster*> m_geaendert;
 };
 
-Zugang* ZugangVon(const HWND__* dialog) {
+Zugang* ZugangVon(const Widgetfenster* dialog) {
     if (!dialog->widget) return nullptr;
     for (QObject* kind : dialog->widget->children())
         if (auto* zugang = dynamic_cast<Zugang*>(kind)) return zugang;
@@ -434,14 +434,14 @@ protected:
     }
 };
 
-void FolgeDemFokus(HWND__* dialog) {
+void FolgeDemFokus(Widgetfenster* dialog) {
     QWidget* fenster = dialog->widget;
     auto* rahmen = new Fokusrahmen(fenster);
     // Hidden until a control has the focus: a window that is never activated (a compositor
     // without a seat) would show it in the corner, where setWidget(nullptr) leaves it.
     rahmen->hide();
     const auto folge = [dialog, rahmen](QWidget* jetzt) {
-        const HWND__* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
+        const Widgetfenster* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
         const bool eigenes =
             f != nullptr && f != dialog && f->dialog == dialog && !dialog->abgebaut;
         rahmen->setWidget(eigenes ? jetzt : nullptr);
@@ -455,7 +455,7 @@ void FolgeDemFokus(HWND__* dialog) {
 
 namespace backend {
 
-void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
+void RichteZugaenglichkeitEin(Widgetfenster* dialog, UINT vorlage) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Fabrik);
         return true;
@@ -465,10 +465,10 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     auto* zugang = new Zugang(dialog, vorlage);
     Erneuere(dialog->widget);
     for (const auto& e : dialog->elemente) {
-        if (!e->widget) continue;
-        Erneuere(e->widget);
+        if (!W(e.get())->widget) continue;
+        Erneuere(W(e.get())->widget);
         if (e->art == Fensterart::Eingabe && (e->stil & ES_READONLY)) {
-            HWND__* feld = e.get();
+            Widgetfenster* feld = W(e.get());
             QObject::connect(static_cast<QLineEdit*>(feld->widget.data()), &QLineEdit::textChanged,
                              zugang, [zugang, feld] { zugang->Geaendert(feld); });
         }
@@ -481,7 +481,7 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     new Tastaturweg(dialog->widget);
 }
 
-void SageErgebnisseAn(HWND__* dialog) {
+void SageErgebnisseAn(Widgetfenster* dialog) {
     if (dialog == nullptr || !dialog->Aktiv()) return;
     if (Zugang* zugang = ZugangVon(dialog)) zugang->SageAn();
 }

@@ -58,15 +58,7 @@ void Signalton() { ferolant_seite_signalton(); }
 
 }  // namespace backend
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    // The page's controls need no registration.
-    return TRUE;
-}
-
-BOOL MessageBeep(UINT) {
-    backend::Signalton();
-    return TRUE;
-}
+void Warnton() { backend::Signalton(); }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     // Brushes live as long as the program; it makes three.

@@ -29,9 +29,9 @@ Basiseinheiten Einheiten(int pixel) {
     return dialogeinheiten::AusSchrift(breite, hoehe);
 }
 
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
-                             const Basiseinheiten& e) {
-    auto f = NeuesElement(dialog, element);
+std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
+                                    const Basiseinheiten& e) {
+    auto f = NeuesElement<Seitenfenster>(dialog, element);
     f->nummer = NeueNummer();
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
@@ -65,14 +65,14 @@ INT_PTR CDialog::DoModal() {
         Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    std::unique_ptr<Seitenfenster> dialog = NeuerDialog<Seitenfenster>(*this, *vorlage);
+    Seitenfenster* f = dialog.get();
     f->nummer = NeueNummer();
     f->vorlage = m_nIDTemplate;
     f->stil &= ~WS_VISIBLE;  // shown below, once built
     f->exStil = vorlage->exStil;
     HWND__* owner = OwnerVon(*this);
-    f->owner = owner != nullptr ? owner->dialog : nullptr;
+    f->owner = owner != nullptr ? S(owner->dialog) : nullptr;
     f->text = vorlage->titel;
     Anmelden(f);
     m_hWnd = f;
@@ -104,7 +104,7 @@ INT_PTR CDialog::DoModal() {
     // Destroy the window: from here on no message leaves it.
     const INT_PTR ergebnis = f->ergebnis;
     f->abgebaut = true;
-    for (const auto& e : f->elemente) Abmelden(e.get());
+    for (const auto& e : f->elemente) Abmelden(S(e.get()));
     Abmelden(f);
     ferolant_seite_weg(f->nummer);
     Abbauen(*this, std::move(dialog));

@@ -15,12 +15,12 @@ EM_ASYNC_JS(void, ferolant_warte, (int* puffer), { await Ferolant.warte(puffer);
 
 namespace {
 
-std::unordered_map<int, HWND__*>& Register() {
-    static auto* reg = new std::unordered_map<int, HWND__*>();
+std::unordered_map<int, Seitenfenster*>& Register() {
+    static auto* reg = new std::unordered_map<int, Seitenfenster*>();
     return *reg;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Seitenfenster* Record(const CWnd* wnd) { return wnd != nullptr ? S(wnd->GetSafeHwnd()) : nullptr; }
 
 CString SeitenText(int nummer) {
     char* roh = ferolant_seite_text(nummer);
@@ -29,36 +29,36 @@ CString SeitenText(int nummer) {
     return text;
 }
 
-bool Sichtbar(const HWND__* f) { return (f->stil & WS_VISIBLE) != 0; }
+bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
-HWND__* Element(HWND__* dialog, int id) {
+Seitenfenster* Element(Seitenfenster* dialog, int id) {
     for (const auto& e : dialog->elemente)
-        if (e->id == id) return e.get();
+        if (e->id == id) return S(e.get());
     return nullptr;
 }
 
 // A label of the application's table: by its id, or (-1) by its place in the template.
-HWND__* Label(HWND__* dialog, const Beschriftung& b) {
+Seitenfenster* Label(Seitenfenster* dialog, const Beschriftung& b) {
     if (b.id == 0) return nullptr;
     if (b.id != -1) return Element(dialog, b.id);
     if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return dialog->elemente[static_cast<size_t>(b.platz)].get();
+    return S(dialog->elemente[static_cast<size_t>(b.platz)].get());
 }
 
-const Bedienhilfe* HilfeFuer(const HWND__* f) {
+const Bedienhilfe* HilfeFuer(const Seitenfenster* f) {
     for (const Bedienhilfe& h : AfxGetBedienhilfen())
-        if (h.vorlage == static_cast<int>(f->dialog->vorlage) && h.id == f->id) return &h;
+        if (h.vorlage == static_cast<int>(S(f->dialog)->vorlage) && h.id == f->id) return &h;
     return nullptr;
 }
 
 // The labels of the control that show, or where all of them are hidden, all of them, as on the
 // desktop.
-std::vector<const HWND__*> Beschriftungen(HWND__* f) {
-    std::vector<const HWND__*> sichtbar;
-    std::vector<const HWND__*> alle;
+std::vector<const Seitenfenster*> Beschriftungen(Seitenfenster* f) {
+    std::vector<const Seitenfenster*> sichtbar;
+    std::vector<const Seitenfenster*> alle;
     if (const Bedienhilfe* h = HilfeFuer(f)) {
         for (const Beschriftung& b : h->beschriftungen) {
-            const HWND__* label = Label(f->dialog, b);
+            const Seitenfenster* label = Label(S(f->dialog), b);
             if (label == nullptr) continue;
             alle.push_back(label);
             if (Sichtbar(label)) sichtbar.push_back(label);
@@ -68,7 +68,7 @@ std::vector<const HWND__*> Beschriftungen(HWND__* f) {
 }
 
 // What a screen reader calls the control: a button's own text, then what its labels say.
-std::string NameVon(HWND__* f) {
+std::string NameVon(Seitenfenster* f) {
     std::string name;
     const auto dazu = [&name](const CString& text) {
         const std::string teil = dialogmanager::OhneZugriffstaste(text).ToUtf8();
@@ -76,21 +76,21 @@ std::string NameVon(HWND__* f) {
         if (!name.empty()) name += ' ';
         name += teil;
     };
-    const std::vector<const HWND__*> labels = Beschriftungen(f);
+    const std::vector<const Seitenfenster*> labels = Beschriftungen(f);
     if (f->art != Fensterart::Eingabe || labels.empty()) dazu(f->text);
-    for (const HWND__* label : labels) dazu(label->text);
+    for (const Seitenfenster* label : labels) dazu(label->text);
     return name;
 }
 
 // Links each control of the application's table to the page elements that label it (a
 // button to its own text first) and gives it the table's description.
-void Benenne(HWND__* dialog) {
+void Benenne(Seitenfenster* dialog) {
     for (const auto& e : dialog->elemente) {
-        HWND__* f = e.get();
+        Seitenfenster* f = S(e.get());
         const Bedienhilfe* h = HilfeFuer(f);
         if (h == nullptr) continue;
         std::string nummern;
-        for (const HWND__* label : Beschriftungen(f))
+        for (const Seitenfenster* label : Beschriftungen(f))
             nummern += ' ' + std::to_string(label->nummer);
         if (!nummern.empty() && f->art != Fensterart::Eingabe)
             nummern = std::to_string(f->nummer) + nummern;
@@ -104,7 +104,7 @@ void Benenne(HWND__* dialog) {
     }
 }
 
-void FaerbeEins(HWND__* f) {
+void FaerbeEins(Seitenfenster* f) {
     HDC__ dc;
     const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
                                   reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
@@ -122,7 +122,7 @@ void FaerbeEins(HWND__* f) {
     ferolant_seite_farben(f->nummer, farben[0], farben[1], farben[2]);
 }
 
-void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
+void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& e) {
     using backend::Ereignis;
     switch (e.art) {
         case Ereignis::Klick:
@@ -205,18 +205,18 @@ int NeueNummer() {
     return ++naechste;
 }
 
-void Anmelden(HWND__* fenster) { Register()[fenster->nummer] = fenster; }
-void Abmelden(HWND__* fenster) { Register().erase(fenster->nummer); }
+void Anmelden(Seitenfenster* fenster) { Register()[fenster->nummer] = fenster; }
+void Abmelden(Seitenfenster* fenster) { Register().erase(fenster->nummer); }
 
-HWND__* RecordVon(int nummer) {
+Seitenfenster* RecordVon(int nummer) {
     const auto it = Register().find(nummer);
     return it == Register().end() ? nullptr : it->second;
 }
 
-void Faerbe(HWND__* dialog) {
+void Faerbe(Seitenfenster* dialog) {
     if (dialog->abgebaut) return;
     FaerbeEins(dialog);
-    for (const auto& e : dialog->elemente) FaerbeEins(e.get());
+    for (const auto& e : dialog->elemente) FaerbeEins(S(e.get()));
     Benenne(dialog);
 }
 
@@ -226,10 +226,10 @@ Ereignis WarteAufEreignis() {
     return {puffer[0], puffer[1], puffer[2]};
 }
 
-void ModaleSchleife(HWND__* dialog, const bool& beendet) {
+void ModaleSchleife(Seitenfenster* dialog, const bool& beendet) {
     while (!beendet) {
         const Ereignis e = WarteAufEreignis();
-        HWND__* f = RecordVon(e.nummer);
+        Seitenfenster* f = RecordVon(e.nummer);
         if (f == nullptr || f->dialog != dialog) continue;
         Verteile(dialog, f, e);
         // The page has no paint cycle of its own: after each event the colours are asked
@@ -257,14 +257,15 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
 
 // --- what the dialog manager asks of the records
 
-bool IstSichtbar(const HWND__* fenster) { return Sichtbar(fenster); }
+bool IstSichtbar(const HWND__* fenster) { return (fenster->stil & WS_VISIBLE) != 0; }
 bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
 HWND__* Fokusfenster() { return RecordVon(ferolant_seite_fokus_nummer()); }
-void Fokussiere(HWND__* fenster) { ferolant_seite_fokus(fenster->nummer); }
+void Fokussiere(HWND__* fenster) { ferolant_seite_fokus(S(fenster)->nummer); }
 
 void KlickeKnopf(HWND__* knopf) {
     if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
-        ferolant_seite_setze_haken(knopf->nummer, ferolant_seite_haken(knopf->nummer) ? 0 : 1);
+        ferolant_seite_setze_haken(S(knopf)->nummer,
+                                   ferolant_seite_haken(S(knopf)->nummer) ? 0 : 1);
     Melde(knopf, BN_CLICKED);
 }
 
@@ -277,14 +278,14 @@ void SymbolGesetzt(HWND__* dialog) {
     HICON zeigen = dialog->kleinesSymbol != nullptr ? dialog->kleinesSymbol : dialog->grossesSymbol;
     CWinApp* app = AfxGetApp();
     const bool haupt = app != nullptr && app->m_pMainWnd == dialog->wnd;
-    ferolant_seite_fenstersymbol(dialog->nummer, zeigen != nullptr ? zeigen->nummer : -1,
+    ferolant_seite_fenstersymbol(S(dialog)->nummer, zeigen != nullptr ? zeigen->nummer : -1,
                                  haupt ? 1 : 0);
 }
 
 // --- CWnd
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warSichtbar = Sichtbar(f) ? TRUE : FALSE;
     constexpr int SW_SHOWMINIMIZED = 2;
@@ -303,13 +304,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr || !Sichtbar(f)) return FALSE;
-    return f->art == Fensterart::Dialog || Sichtbar(f->dialog) ? TRUE : FALSE;
+    return f->art == Fensterart::Dialog || Sichtbar(S(f->dialog)) ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warGesperrt = (f->stil & WS_DISABLED) ? TRUE : FALSE;
     if (bEnable)
@@ -321,30 +322,25 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     return f != nullptr && !(f->stil & WS_DISABLED) ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* vorher = GetFocus();
-    if (HWND__* f = Record(this)) ferolant_seite_fokus(f->nummer);
+    if (Seitenfenster* f = Record(this)) ferolant_seite_fokus(f->nummer);
     return vorher;
-}
-
-CWnd* CWnd::GetFocus() {
-    HWND__* f = Fokusfenster();
-    return f != nullptr ? f->Fenster() : nullptr;
 }
 
 void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     rString = f->art == Fensterart::Eingabe ? SeitenText(f->nummer) : f->text;
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     const CString text(lpszString);
     if (f->art != Fensterart::Eingabe) {
@@ -361,13 +357,13 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return BST_UNCHECKED;
     return ferolant_seite_haken(f->nummer) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return;
     ferolant_seite_setze_haken(f->nummer, nCheck == BST_CHECKED ? 1 : 0);
 }
@@ -375,7 +371,7 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     *lpRect = RECT{0, 0, 0, 0};
-    if (HWND__* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
+    if (Seitenfenster* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
         *lpRect = RECT{0, 0, f->breite, f->hoehe};
 }
 
@@ -388,10 +384,10 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     const CString text(lpszText);
     // The platform's caption when none is given.
     const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
-    auto box = std::make_unique<HWND__>();
+    auto box = std::make_unique<Seitenfenster>();
     box->dialog = box.get();
     box->nummer = NeueNummer();
-    auto ok = std::make_unique<HWND__>();
+    auto ok = std::make_unique<Seitenfenster>();
     ok->art = Fensterart::Knopf;
     ok->id = IDOK;
     ok->dialog = box.get();
@@ -415,13 +411,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     return IDOK;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
-    LRESULT ergebnis = 0;
+LRESULT Zeichenbehandlung(HWND__*, UINT, WPARAM, LPARAM) {
     // Painting, erasing and colour requests: the page draws the standard look.
-    dialogmanager::Standardbehandlung(f, message, wParam, lParam, ergebnis);
-    return ergebnis;
+    return 0;
 }
 
 // --- drawing contexts
@@ -435,7 +427,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : 
     m_hDC = new HDC__();
     m_ps.hdc = m_hDC;
     if (m_hWnd != nullptr && m_hWnd->art == Fensterart::Dialog)
-        m_ps.rcPaint = RECT{0, 0, m_hWnd->breite, m_hWnd->hoehe};
+        m_ps.rcPaint = RECT{0, 0, S(m_hWnd)->breite, S(m_hWnd)->hoehe};
 }
 
 CPaintDC::~CPaintDC() { delete m_hDC; }

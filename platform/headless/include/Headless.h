@@ -9,7 +9,7 @@
 #include "CString.h"
 #include "Dialogmanager.h"
 #include "Fensterrecord.h"
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class CDialog;
 class CWnd;
