@@ -166,6 +166,49 @@ void Randregel(Fensterart art, DWORD& stil, DWORD& exStil) {
     }
 }
 
+const Bedienhilfe* HilfeFuer(const HWND__* f) {
+    for (const Bedienhilfe& h : AfxGetBedienhilfen())
+        if (h.vorlage == static_cast<int>(f->dialog->vorlage) && h.id == f->id) return &h;
+    return nullptr;
+}
+
+HWND__* Beschriftungsfenster(const HWND__* dialog, const Beschriftung& b) {
+    if (b.id == 0) return nullptr;
+    if (b.id != -1) return Element(dialog, b.id);
+    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
+    return dialog->elemente[static_cast<size_t>(b.platz)].get();
+}
+
+std::vector<HWND__*> Beschriftungen(const HWND__* f) {
+    std::vector<HWND__*> sichtbar;
+    std::vector<HWND__*> alle;
+    if (const Bedienhilfe* h = HilfeFuer(f)) {
+        for (const Beschriftung& b : h->beschriftungen) {
+            HWND__* label = Beschriftungsfenster(f->dialog, b);
+            if (label == nullptr) continue;
+            alle.push_back(label);
+            if (IstSichtbar(label)) sichtbar.push_back(label);
+        }
+    }
+    return sichtbar.empty() ? alle : sichtbar;
+}
+
+CString Zugriffsname(HWND__* f) {
+    CString name;
+    const auto dazu = [&name](HWND__* fenster) {
+        CString text;
+        fenster->Fenster()->GetWindowText(text);
+        text = OhneZugriffstaste(text);
+        if (text.IsEmpty()) return;
+        if (!name.IsEmpty()) name += ' ';
+        name += text;
+    };
+    // An edit's own text is what the user typed, not what it is.
+    if (f->art != Fensterart::Eingabe) dazu(f);
+    for (HWND__* label : Beschriftungen(f)) dazu(label);
+    return name;
+}
+
 CString OhneZugriffstaste(const CString& text) {
     CString ohne;
     for (int i = 0; i < text.GetLength(); ++i) {

@@ -17,6 +17,9 @@
 //   Warnton                    the warning beep (MessageBeep)
 #pragma once
 
+#include <vector>
+
+#include "Bedienhilfe.h"
 #include "CString.h"
 #include "Fensterrecord.h"
 
@@ -73,6 +76,18 @@ UINT Farbfrage(const HWND__* fenster);
 // Dialogs of this look give a bordered edit the sunken client edge instead of the line: the
 // styles adjusted in place.
 void Randregel(Fensterart art, DWORD& stil, DWORD& exStil);
+
+// The entry of the application's names table for a control; nullptr for none.
+const Bedienhilfe* HilfeFuer(const HWND__* fenster);
+// A label of the table in the control's dialog: by its id, or (-1) by its place in the
+// template; nullptr for none.
+HWND__* Beschriftungsfenster(const HWND__* dialog, const Beschriftung& beschriftung);
+// The labels of a control that say what it is: those of the table that show, or all of them
+// where none shows (as a hidden control keeps its name), in reading order.
+std::vector<HWND__*> Beschriftungen(const HWND__* fenster);
+// What a screen reader calls the control: its own text (unless it is an edit), then what its
+// labels say, each without access-key marks, blank-separated.
+CString Zugriffsname(HWND__* fenster);
 
 // A label's text as it reads, the platform's mnemonic rule: "&&" is a literal "&", a single "&"
 // marks the next character as the access key and is dropped.

@@ -59,6 +59,7 @@ void RichteDialogEin(HWND__& f, CDialog& dialog, const Dialogvorlage& vorlage) {
     f.dialog = &f;
     f.wnd = &dialog;
     f.stil = vorlage.stil;
+    f.vorlage = dialog.GetTemplateID();
     if (vorlage.stil & WS_SYSMENU) f.systemmenue = NeuesSystemmenue(vorlage.stil);
 }
 
@@ -67,15 +68,6 @@ void RichteElementEin(HWND__& f, HWND__* dialog, const DialogElement& element) {
     f.dialog = dialog;
     f.id = element.id;
     f.stil = element.stil;
-}
-
-HWND__* OwnerVon(const CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    return owner != nullptr ? owner->GetSafeHwnd() : nullptr;
 }
 
 void Abbauen(CDialog& dialog, std::unique_ptr<HWND__> record) {

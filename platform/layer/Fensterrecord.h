@@ -52,6 +52,7 @@ struct HWND__ {
     HWND__* dialog = nullptr;      // the dialog a control belongs to; a dialog's is itself
     int id = 0;
     DWORD stil = 0;
+    UINT vorlage = 0;  // dialogs: the template it was built from
 
     // Dialogs only.
     std::vector<std::unique_ptr<HWND__>> elemente;  // in template order
@@ -111,9 +112,6 @@ std::unique_ptr<Record> NeuesElement(HWND__* dialog, const DialogElement& elemen
     RichteElementEin(*f, dialog, element);
     return f;
 }
-// The window that owns a new modal dialog: its parent when that has a window, else the main
-// window unless the dialog is that itself; nullptr for none.
-HWND__* OwnerVon(const CDialog& dialog);
 // Once the modal loop has ended and the toolkit's window is gone: the layer object lets go of
 // the record, the record goes, and a main window that ends is the main window no more.
 void Abbauen(CDialog& dialog, std::unique_ptr<HWND__> record);

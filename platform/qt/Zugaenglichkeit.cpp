@@ -238,12 +238,6 @@ Widgetfenster* Element(const Widgetfenster* dialog, int id) {
     return nullptr;
 }
 
-Widgetfenster* Label(const Widgetfenster* dialog, const Beschriftung& b) {
-    if (b.id != -1) return Element(dialog, b.id);  // -1: a label without an id
-    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return W(dialog->elemente[static_cast<size_t>(b.platz)].get());
-}
-
 QString Beschreibung(const Bedienhilfe* h) {
     return h != nullptr && h->beschreibung != nullptr ? QString::fromUtf8(h->beschreibung)
                                                       : QString();
@@ -268,30 +262,20 @@ public:
             Widgetfenster* element = Element(m_dialog, h.id);
             if (element == nullptr || !element->widget) continue;
             QWidget* w = element->widget;
-            QStringList sichtbar;
-            QStringList alle;
+            // A label that shows is its control's label; a hidden one stands for nothing.
+            bool beschriftet = false;
             for (const Beschriftung& b : h.beschriftungen) {
-                Widgetfenster* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                HWND__* label = dialogmanager::Beschriftungsfenster(m_dialog, b);
                 auto* text =
-                    label != nullptr ? dynamic_cast<QLabel*>(label->widget.data()) : nullptr;
+                    label != nullptr ? dynamic_cast<QLabel*>(W(label)->widget.data()) : nullptr;
                 if (text == nullptr) continue;
-                const QString name =
-                    QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
-                alle << name;
-                const bool zeigt = !text->isHidden();
-                if (zeigt) sichtbar << name;
+                beschriftet = true;
+                const bool zeigt = IstSichtbar(label);
                 if (text->buddy() != (zeigt ? w : nullptr)) text->setBuddy(zeigt ? w : nullptr);
             }
-            QString name;
-            if (!alle.isEmpty()) {
-                QStringList teile;
-                if (auto* knopf = dynamic_cast<QAbstractButton*>(w))
-                    teile << AlsQString(
-                        dialogmanager::OhneZugriffstaste(AlsCString(knopf->text())));
-                teile << (sichtbar.isEmpty() ? alle : sichtbar);
-                teile.removeAll(QString());
-                name = teile.join(u' ');
-            }
+            // Without labels the toolkit's own name stands.
+            const QString name =
+                beschriftet ? AlsQString(dialogmanager::Zugriffsname(element)) : QString();
             // Setting them tells a screen reader only when they change.
             if (w->accessibleName() != name) w->setAccessibleName(name);
             const QString beschreibung = Beschreibung(&h);
@@ -305,9 +289,9 @@ public:
         for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
             if (h.vorlage != static_cast<int>(m_vorlage)) continue;
             for (const Beschriftung& b : h.beschriftungen)
-                if (Widgetfenster* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
-                    label && label->widget)
-                    label->widget->installEventFilter(this);
+                if (HWND__* label = dialogmanager::Beschriftungsfenster(m_dialog, b);
+                    label != nullptr && W(label)->widget)
+                    W(label)->widget->installEventFilter(this);
         }
     }
 

@@ -26,8 +26,7 @@ struct Seitenfenster : HWND__ {
     std::string farben;
 
     // Dialogs only.
-    UINT vorlage = 0;  // the template it was built from
-    LONG breite = 0;   // the client area in pixels
+    LONG breite = 0;  // the client area in pixels
     LONG hoehe = 0;
     Seitenfenster* owner = nullptr;  // disabled while this dialog runs
 };

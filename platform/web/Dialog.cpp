@@ -68,7 +68,6 @@ INT_PTR CDialog::DoModal() {
     std::unique_ptr<Seitenfenster> dialog = NeuerDialog<Seitenfenster>(*this, *vorlage);
     Seitenfenster* f = dialog.get();
     f->nummer = NeueNummer();
-    f->vorlage = m_nIDTemplate;
     f->stil &= ~WS_VISIBLE;  // shown below, once built
     f->exStil = vorlage->exStil;
     HWND__* owner = OwnerVon(*this);

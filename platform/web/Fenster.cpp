@@ -31,67 +31,16 @@ CString SeitenText(int nummer) {
 
 bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
-Seitenfenster* Element(Seitenfenster* dialog, int id) {
-    for (const auto& e : dialog->elemente)
-        if (e->id == id) return S(e.get());
-    return nullptr;
-}
-
-// A label of the application's table: by its id, or (-1) by its place in the template.
-Seitenfenster* Label(Seitenfenster* dialog, const Beschriftung& b) {
-    if (b.id == 0) return nullptr;
-    if (b.id != -1) return Element(dialog, b.id);
-    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return S(dialog->elemente[static_cast<size_t>(b.platz)].get());
-}
-
-const Bedienhilfe* HilfeFuer(const Seitenfenster* f) {
-    for (const Bedienhilfe& h : AfxGetBedienhilfen())
-        if (h.vorlage == static_cast<int>(S(f->dialog)->vorlage) && h.id == f->id) return &h;
-    return nullptr;
-}
-
-// The labels of the control that show, or where all of them are hidden, all of them, as on the
-// desktop.
-std::vector<const Seitenfenster*> Beschriftungen(Seitenfenster* f) {
-    std::vector<const Seitenfenster*> sichtbar;
-    std::vector<const Seitenfenster*> alle;
-    if (const Bedienhilfe* h = HilfeFuer(f)) {
-        for (const Beschriftung& b : h->beschriftungen) {
-            const Seitenfenster* label = Label(S(f->dialog), b);
-            if (label == nullptr) continue;
-            alle.push_back(label);
-            if (Sichtbar(label)) sichtbar.push_back(label);
-        }
-    }
-    return sichtbar.empty() ? alle : sichtbar;
-}
-
-// What a screen reader calls the control: a button's own text, then what its labels say.
-std::string NameVon(Seitenfenster* f) {
-    std::string name;
-    const auto dazu = [&name](const CString& text) {
-        const std::string teil = dialogmanager::OhneZugriffstaste(text).ToUtf8();
-        if (teil.empty()) return;
-        if (!name.empty()) name += ' ';
-        name += teil;
-    };
-    const std::vector<const Seitenfenster*> labels = Beschriftungen(f);
-    if (f->art != Fensterart::Eingabe || labels.empty()) dazu(f->text);
-    for (const Seitenfenster* label : labels) dazu(label->text);
-    return name;
-}
-
 // Links each control of the application's table to the page elements that label it (a
 // button to its own text first) and gives it the table's description.
 void Benenne(Seitenfenster* dialog) {
     for (const auto& e : dialog->elemente) {
         Seitenfenster* f = S(e.get());
-        const Bedienhilfe* h = HilfeFuer(f);
+        const Bedienhilfe* h = dialogmanager::HilfeFuer(f);
         if (h == nullptr) continue;
         std::string nummern;
-        for (const Seitenfenster* label : Beschriftungen(f))
-            nummern += ' ' + std::to_string(label->nummer);
+        for (const HWND__* label : dialogmanager::Beschriftungen(f))
+            nummern += ' ' + std::to_string(S(label)->nummer);
         if (!nummern.empty() && f->art != Fensterart::Eingabe)
             nummern = std::to_string(f->nummer) + nummern;
         else if (!nummern.empty())
@@ -352,7 +301,8 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
     // A result that changed is read out once the command is done.
     if (neu && (f->stil & ES_READONLY) && !text.IsEmpty())
-        ferolant_seite_ansage((NameVon(f) + ": " + text.ToUtf8()).c_str());
+        ferolant_seite_ansage(
+            (dialogmanager::Zugriffsname(f).ToUtf8() + ": " + text.ToUtf8()).c_str());
     Melde(f, EN_CHANGE);
 }
 

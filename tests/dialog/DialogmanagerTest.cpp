@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Bedienhilfe.h"
 #include "Dialogmanager.h"
 #include "Headless.h"
 
@@ -97,12 +98,14 @@ constexpr int kKnopf = 11;
 constexpr int kErsterStandard = 12;
 constexpr int kZweiterStandard = 13;
 constexpr int kHaken = 14;
+constexpr int kZweitesLabel = 16;
 
 const Resdatei& Probevorlage() {
     static const Resdatei datei = [] {
         Resdatei d;
         d.Dialog(kVorlage, {
                                {0x82, -1, 0, "&Betrag && Rest"},
+                               {0x82, kZweitesLabel, 0, "in Euro"},
                                {0x81, kFeld, WS_TABSTOP | WS_BORDER, ""},
                                {0x80, kKnopf, WS_TABSTOP | BS_PUSHBUTTON, "Knopf"},
                                {0x80, kErsterStandard, WS_TABSTOP | BS_DEFPUSHBUTTON, "Erster"},
@@ -294,6 +297,29 @@ TEST(DialogmanagerRegel, TextOhneZugriffstaste) {
         EXPECT_EQ(dialogmanager::OhneZugriffstaste(CString::FromUtf8(text)),
                   CString::FromUtf8(erwartet))
             << text;
+}
+
+// A screen reader's name from the names table: an edit is called by its labels that show (all
+// of them when none shows), a check box by its own text first; access-key marks go.
+TEST_F(Dialogmanager, NameAusDerTabelle) {
+    static const Bedienhilfe tabelle[] = {
+        {kVorlage, kFeld, {{-1, 0}, {kZweitesLabel, -1}, {}}, nullptr},
+        {kVorlage, kHaken, {{kZweitesLabel, -1}, {}, {}}, nullptr},
+    };
+    AfxSetBedienhilfen(tabelle);
+    Laufe([&](Probedialog& dialog) {
+        HWND__* feld = dialog.GetDlgItem(kFeld)->GetSafeHwnd();
+        HWND__* haken = dialog.GetDlgItem(kHaken)->GetSafeHwnd();
+        dialog.SetDlgItemText(kFeld, "1000");
+        EXPECT_EQ(dialogmanager::Zugriffsname(feld), "Betrag & Rest in Euro");
+        EXPECT_EQ(dialogmanager::Zugriffsname(haken), "Haken in Euro");
+        dialog.GetDlgItem(kZweitesLabel)->ShowWindow(SW_HIDE);
+        EXPECT_EQ(dialogmanager::Zugriffsname(feld), "Betrag & Rest");
+        EXPECT_EQ(dialogmanager::Zugriffsname(haken), "Haken in Euro");
+        // A control without an entry has no labels and keeps its own text.
+        EXPECT_EQ(dialogmanager::Zugriffsname(dialog.GetDlgItem(kKnopf)->GetSafeHwnd()), "Knopf");
+    });
+    AfxSetBedienhilfen({});
 }
 
 }  // namespace
