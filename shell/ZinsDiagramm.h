@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CString.h"
+#include "Grundtypen.h"
 #include "Zinsverlauf.h"
-#include "wintypes.h"
 
 // The amounts the axis marks: from `von` to `bis` in steps of `schritt`, zero and every bar's
 // end capital inside.
@@ -43,7 +43,7 @@ struct Linie {
     Punkt von;
     Punkt bis;
 };
-struct Beschriftung {
+struct Diagrammtext {
     RECT rect;  // the text is centred vertically; amounts align right, years centre
     CString text;
     bool rechtsbuendig;
@@ -53,7 +53,7 @@ struct Diagramm {
     RECT zeichenflaeche{0, 0, 0, 0};  // the plot inside the axes
     std::vector<Farbflaeche> flaechen;
     std::vector<Linie> linien;
-    std::vector<Beschriftung> beschriftungen;
+    std::vector<Diagrammtext> beschriftungen;
 };
 
 // Empty when there is nothing to draw or no room for it.

@@ -91,7 +91,7 @@ void CZinsentwicklungDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStru
         dc->MoveTo(l.von.x, l.von.y);
         dc->LineTo(l.bis.x, l.bis.y);
     }
-    for (const Beschriftung& b : d.beschriftungen) {
+    for (const Diagrammtext& b : d.beschriftungen) {
         RECT r = b.rect;
         dc->DrawText(
             b.text, &r,

@@ -13,20 +13,18 @@ struct HICON__ {
     UINT id = 0;  // the icon group of the resources
 };
 
-struct HDC__ {
-    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
-    COLORREF textFarbe = RGB(0, 0, 0);
-    // While an owner-drawn control paints: what is drawn, and where a line starts.
+// While an owner-drawn control paints: the context its owner draws into, which records what is
+// drawn.
+struct Zeichenkontext : HDC__ {
     std::vector<headless::Zeichenbefehl>* protokoll = nullptr;
-    int stiftX = 0;
+    int stiftX = 0;  // where the next line starts
     int stiftY = 0;
     int hintergrundmodus = OPAQUE;
     CFont* schrift = nullptr;
-    CDC dc;  // what CDC::FromHandle hands out
-    HDC__() { dc.m_hDC = this; }
 };
 
-struct HWND__ : Fensterrecord {
+// The record of a window: what the user sees of it.
+struct Fensterdaten : HWND__ {
     CString text;
     bool sichtbar = false;
     bool aktiviert = true;
@@ -38,20 +36,24 @@ struct HWND__ : Fensterrecord {
     // An owner-drawn static: what its owner drew when it was last painted.
     std::vector<headless::Zeichenbefehl> bild;
 
-    ~HWND__();
+    ~Fensterdaten() override;
 };
+
+// Every record of this backend is a Fensterdaten.
+inline Fensterdaten* F(HWND__* f) { return static_cast<Fensterdaten*>(f); }
+inline const Fensterdaten* F(const HWND__* f) { return static_cast<const Fensterdaten*>(f); }
 
 namespace headless {
 
 // The window with the keyboard focus, and moving it (with the edits' focus notifications).
-HWND__* Fokus();
-void SetzeFokus(HWND__* fenster);
+Fensterdaten* Fokus();
+void SetzeFokus(Fensterdaten* fenster);
 // A window that goes loses the focus without a notification.
-void Vergiss(HWND__* fenster);
+void Vergiss(Fensterdaten* fenster);
 
 // The innermost running dialog, which alone takes the user's input.
-HWND__* ObersterDialog();
-void BetreteSchleife(HWND__* dialog);
+Fensterdaten* ObersterDialog();
+void BetreteSchleife(Fensterdaten* dialog);
 void VerlasseSchleife();
 
 // Has the owner draw the owner-drawn static, as the platform asks it to when it paints.

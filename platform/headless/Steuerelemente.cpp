@@ -23,7 +23,7 @@ headless::Dateidialogtreiber& Dateitreiber() {
 namespace headless {
 
 bool WaehleSystemmenue(CWnd& dialog, UINT id) {
-    HWND__* f = dialog.GetSafeHwnd();
+    Fensterdaten* f = F(dialog.GetSafeHwnd());
     if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog() || f->beendet ||
         !f->aktiviert || !f->systemmenue)
         return false;
@@ -43,14 +43,15 @@ const Listendaten* Liste(const CWnd& control) {
 
 const std::vector<Zeichenbefehl>& Bild(const CWnd& control) {
     static const std::vector<Zeichenbefehl> leer;
-    const HWND__* f = control.GetSafeHwnd();
+    const Fensterdaten* f = F(control.GetSafeHwnd());
     return f != nullptr ? f->bild : leer;
 }
 
-void Male(HWND__* element) {
-    if (!IstSelbstgezeichnet(element) || !element->Aktiv()) return;
+void Male(HWND__* record) {
+    if (!IstSelbstgezeichnet(record) || !record->Aktiv()) return;
+    Fensterdaten* element = F(record);
     std::vector<Zeichenbefehl> bild;
-    HDC__ dc;
+    Zeichenkontext dc;
     dc.protokoll = &bild;
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_STATIC;

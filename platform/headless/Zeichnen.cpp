@@ -36,8 +36,12 @@ CPaintDC::~CPaintDC() { delete m_hDC; }
 
 namespace {
 
+// The owner-drawn control's context; other contexts (a colour request's) draw nothing.
+Zeichenkontext* Z(HDC__* dc) { return dynamic_cast<Zeichenkontext*>(dc); }
+
 void Protokolliere(HDC__* dc, headless::Zeichenbefehl befehl) {
-    if (dc != nullptr && dc->protokoll != nullptr) dc->protokoll->push_back(std::move(befehl));
+    if (Zeichenkontext* z = Z(dc); z != nullptr && z->protokoll != nullptr)
+        z->protokoll->push_back(std::move(befehl));
 }
 
 }  // namespace
@@ -48,16 +52,17 @@ void CDC::FillSolidRect(const RECT* lpRect, COLORREF clr) {
 }
 
 void CDC::MoveTo(int x, int y) {
-    if (m_hDC == nullptr) return;
-    m_hDC->stiftX = x;
-    m_hDC->stiftY = y;
+    Zeichenkontext* z = Z(m_hDC);
+    if (z == nullptr) return;
+    z->stiftX = x;
+    z->stiftY = y;
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (m_hDC == nullptr) return FALSE;
-    Protokolliere(m_hDC,
-                  {headless::Zeichenbefehl::Art::Linie, RECT{m_hDC->stiftX, m_hDC->stiftY, x, y},
-                   m_hDC->textFarbe, CString(), 0});
+    Zeichenkontext* z = Z(m_hDC);
+    if (z == nullptr) return FALSE;
+    Protokolliere(m_hDC, {headless::Zeichenbefehl::Art::Linie, RECT{z->stiftX, z->stiftY, x, y},
+                          z->textFarbe, CString(), 0});
     MoveTo(x, y);
     return TRUE;
 }
@@ -74,11 +79,11 @@ CSize CDC::GetTextExtent(const CString& str) const {
 }
 
 int CDC::SetBkMode(int nBkMode) {
-    if (m_hDC == nullptr) return 0;
-    return std::exchange(m_hDC->hintergrundmodus, nBkMode);
+    Zeichenkontext* z = Z(m_hDC);
+    return z != nullptr ? std::exchange(z->hintergrundmodus, nBkMode) : 0;
 }
 
 CFont* CDC::SelectObject(CFont* pFont) {
-    if (m_hDC == nullptr) return nullptr;
-    return std::exchange(m_hDC->schrift, pFont);
+    Zeichenkontext* z = Z(m_hDC);
+    return z != nullptr ? std::exchange(z->schrift, pFont) : nullptr;
 }

@@ -17,8 +17,8 @@
 //   CDC::SetBkMode, SelectObject   text over the background or in a box; the font to write in
 #pragma once
 
+#include "Grundtypen.h"
 #include "Zeichentypen.h"
-#include "wintypes.h"
 
 class CString;
 class CWnd;

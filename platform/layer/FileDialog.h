@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "CString.h"
+#include "Grundtypen.h"
 #include "Wnd.h"
-#include "wintypes.h"
 
 #if defined(_WIN32) && defined(_WINDOWS_)
 #include <commdlg.h>
@@ -25,7 +25,13 @@ public:
     // lpszFilter: pairs of description and pattern, each ended by "|", the list by "||".
     CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
                 DWORD dwFlags = OFN_HIDEREADONLY, LPCTSTR lpszFilter = nullptr,
-                CWnd* pParentWnd = nullptr);
+                CWnd* pParentWnd = nullptr)
+        : m_bOpenFileDialog(bOpenFileDialog),
+          m_strDefExt(lpszDefExt != nullptr ? lpszDefExt : ""),
+          m_strFileName(lpszFileName != nullptr ? lpszFileName : ""),
+          m_dwFlags(dwFlags),
+          m_strFilter(lpszFilter != nullptr ? lpszFilter : ""),
+          m_pParentWnd(pParentWnd) {}
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
     virtual ~CFileDialog() = default;

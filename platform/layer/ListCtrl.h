@@ -12,8 +12,8 @@
 #pragma once
 
 #include "CString.h"
+#include "Grundtypen.h"
 #include "Wnd.h"
-#include "wintypes.h"
 
 #if !(defined(_WIN32) && defined(_WINDOWS_))
 inline constexpr int LVCFMT_LEFT = 0x0000;

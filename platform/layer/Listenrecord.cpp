@@ -2,7 +2,6 @@
 // columns and rows live in the record, and the backend shows them (ListeGeaendert).
 #include <algorithm>
 
-#include "Backend.h"
 #include "Fensterrecord.h"
 #include "ListCtrl.h"
 

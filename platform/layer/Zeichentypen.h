@@ -2,7 +2,7 @@
 // the platform gives them. On Windows the system's headers declare all of it.
 #pragma once
 
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 #if !(defined(_WIN32) && defined(_WINDOWS_))
 

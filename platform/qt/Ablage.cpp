@@ -38,7 +38,7 @@ QString Filter(const CString& filter) {
 INT_PTR CFileDialog::DoModal() {
     QWidget* owner = nullptr;
     if (m_pParentWnd != nullptr && m_pParentWnd->GetSafeHwnd() != nullptr)
-        owner = m_pParentWnd->GetSafeHwnd()->widget;
+        owner = W(m_pParentWnd->GetSafeHwnd())->widget;
     QFileDialog dialog(owner, AlsQString(m_strTitle), AlsQString(m_strFileName),
                        Filter(m_strFilter));
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -51,7 +51,7 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 CFont* CWnd::GetFont() const {
-    HWND__* f = m_hWnd;
+    Widgetfenster* f = m_hWnd != nullptr ? W(m_hWnd) : nullptr;
     if (f == nullptr || f->widget == nullptr) return nullptr;
     f->schrift.m_hObject = f->widget.data();
     return &f->schrift;
@@ -60,35 +60,35 @@ CFont* CWnd::GetFont() const {
 // --- CDC, drawing into the painter of the paint event
 
 void CDC::FillSolidRect(const RECT* lpRect, COLORREF clr) {
-    if (m_hDC == nullptr || m_hDC->maler == nullptr || lpRect == nullptr) return;
-    m_hDC->maler->fillRect(
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr || lpRect == nullptr) return;
+    M(m_hDC)->maler->fillRect(
         QRect(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1)),
         AlsFarbe(clr));
 }
 
 void CDC::MoveTo(int x, int y) {
-    if (m_hDC != nullptr) m_hDC->stift = QPoint(x, y);
+    if (m_hDC != nullptr) M(m_hDC)->stift = QPoint(x, y);
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (m_hDC == nullptr || m_hDC->maler == nullptr) return FALSE;
-    QPainter& p = *m_hDC->maler;
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr) return FALSE;
+    QPainter& p = *M(m_hDC)->maler;
     p.save();
-    p.setPen(QPen(AlsFarbe(m_hDC->textFarbe), 0));
+    p.setPen(QPen(AlsFarbe(M(m_hDC)->textFarbe), 0));
     // The end point is not drawn, as on the platform: a line of whole pixels up to it.
-    const QPoint von = m_hDC->stift;
+    const QPoint von = M(m_hDC)->stift;
     const QPoint bis(x, y);
     const QPoint schritt((bis.x() > von.x()) - (bis.x() < von.x()),
                          (bis.y() > von.y()) - (bis.y() < von.y()));
     if (von != bis) p.drawLine(von, bis - schritt);
     p.restore();
-    m_hDC->stift = bis;
+    M(m_hDC)->stift = bis;
     return TRUE;
 }
 
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
-    if (m_hDC == nullptr || m_hDC->maler == nullptr || lpRect == nullptr) return 0;
-    QPainter& p = *m_hDC->maler;
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr || lpRect == nullptr) return 0;
+    QPainter& p = *M(m_hDC)->maler;
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     if (nFormat & DT_RIGHT) ausrichtung = Qt::AlignRight;
     if (nFormat & DT_CENTER) ausrichtung = Qt::AlignHCenter;
@@ -96,29 +96,29 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     const QRect rect(QPoint(lpRect->left, lpRect->top),
                      QPoint(lpRect->right - 1, lpRect->bottom - 1));
     p.save();
-    if (!m_hDC->transparent) p.fillRect(rect, AlsFarbe(m_hDC->textHintergrund));
-    p.setPen(AlsFarbe(m_hDC->textFarbe));
+    if (!M(m_hDC)->transparent) p.fillRect(rect, AlsFarbe(M(m_hDC)->textHintergrund));
+    p.setPen(AlsFarbe(M(m_hDC)->textFarbe));
     p.drawText(rect, static_cast<int>(ausrichtung | Qt::TextSingleLine), AlsQString(str));
     p.restore();
     return p.fontMetrics().height();
 }
 
 CSize CDC::GetTextExtent(const CString& str) const {
-    if (m_hDC == nullptr || m_hDC->maler == nullptr) return CSize();
-    const QFontMetrics m = m_hDC->maler->fontMetrics();
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr) return CSize();
+    const QFontMetrics m = M(m_hDC)->maler->fontMetrics();
     return CSize(m.horizontalAdvance(AlsQString(str)), m.height());
 }
 
 int CDC::SetBkMode(int nBkMode) {
     if (m_hDC == nullptr) return 0;
-    const int vorher = m_hDC->transparent ? TRANSPARENT : OPAQUE;
-    m_hDC->transparent = nBkMode == TRANSPARENT;
+    const int vorher = M(m_hDC)->transparent ? TRANSPARENT : OPAQUE;
+    M(m_hDC)->transparent = nBkMode == TRANSPARENT;
     return vorher;
 }
 
 CFont* CDC::SelectObject(CFont* pFont) {
-    if (m_hDC == nullptr || m_hDC->maler == nullptr) return nullptr;
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr) return nullptr;
     if (pFont != nullptr && pFont->m_hObject != nullptr)
-        m_hDC->maler->setFont(static_cast<QWidget*>(pFont->m_hObject)->font());
+        M(m_hDC)->maler->setFont(static_cast<QWidget*>(pFont->m_hObject)->font());
     return nullptr;
 }

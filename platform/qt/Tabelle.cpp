@@ -7,7 +7,7 @@
 
 using namespace backend;
 
-Listenansicht::Listenansicht(HWND__* fenster, QWidget* parent)
+Listenansicht::Listenansicht(Widgetfenster* fenster, QWidget* parent)
     : QTableWidget(parent), m_fenster(fenster) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,14 +61,14 @@ void Listenansicht::Zeige() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
-Bild::Bild(HWND__* fenster, QWidget* parent) : QWidget(parent), m_fenster(fenster) {
+Bild::Bild(Widgetfenster* fenster, QWidget* parent) : QWidget(parent), m_fenster(fenster) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Bild::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    HDC__ dc;
+    Malkontext dc;
     dc.maler = &maler;
     dc.widget = this;
     maler.setFont(font());
@@ -87,5 +87,5 @@ bool AfxHatListenansicht() { return true; }
 
 void ListeGeaendert(HWND__* liste) {
     if (liste == nullptr) return;
-    if (auto* ansicht = dynamic_cast<Listenansicht*>(liste->widget.data())) ansicht->Zeige();
+    if (auto* ansicht = dynamic_cast<Listenansicht*>(W(liste)->widget.data())) ansicht->Zeige();
 }

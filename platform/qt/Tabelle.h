@@ -9,22 +9,22 @@
 
 class Listenansicht : public QTableWidget {
 public:
-    Listenansicht(HWND__* fenster, QWidget* parent);
+    Listenansicht(Widgetfenster* fenster, QWidget* parent);
 
     // Shows the record's columns and rows as they now are.
     void Zeige();
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 class Bild : public QWidget {
 public:
-    Bild(HWND__* fenster, QWidget* parent);
+    Bild(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };

@@ -111,7 +111,7 @@ TEST(Diagramm, HundertJahreSchmal) {
         for (std::size_t i = 1; i < kapital.size(); ++i)
             EXPECT_LE(kapital[i - 1].right, kapital[i].left);
         std::vector<RECT> jahre;
-        for (const Beschriftung& b : d.beschriftungen) {
+        for (const Diagrammtext& b : d.beschriftungen) {
             EXPECT_TRUE(Innen(b.rect, mass.bereich)) << b.text.ToUtf8();
             if (b.rechtsbuendig) {
                 EXPECT_LE(b.rect.right, d.zeichenflaeche.left);
