@@ -1,6 +1,7 @@
 #include "ZinsentwicklungDlg.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Farben.h"
 #include "FileDialog.h"
@@ -41,16 +42,23 @@ BOOL CZinsentwicklungDlg::OnInitDialog() {
     // The chart's text is not drawn: it names the picture for screen readers.
     SetDlgItemText(IDC_ENTWICKLUNG_DIAGRAMM, Diagrammname(g_Zinsverlauf));
 
-    // The year narrow, the four amounts sharing the rest; amounts right-aligned.
+    // Each column as wide as its name asks for, the year no narrower than eight characters;
+    // together they fill the table. Amounts right-aligned.
     CRect rect;
     m_Tabelle.GetClientRect(&rect);
-    const int jahr = std::max(1, static_cast<int>(rect.Width()) / 10);
-    const int betrag = std::max(1, (static_cast<int>(rect.Width()) - jahr) / (kSpalten - 1));
     const auto namen = Spaltennamen();
+    std::array<int, kSpalten> anteile{};
+    int summe = 0;
+    for (int spalte = 0; spalte < kSpalten; ++spalte) {
+        anteile[static_cast<std::size_t>(spalte)] =
+            std::max(8, namen[static_cast<std::size_t>(spalte)].GetLength());
+        summe += anteile[static_cast<std::size_t>(spalte)];
+    }
+    const int breite = std::max(kSpalten, static_cast<int>(rect.Width()));
     for (int spalte = 0; spalte < kSpalten; ++spalte) {
         m_Tabelle.InsertColumn(spalte, namen[static_cast<std::size_t>(spalte)],
                                spalte == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT,
-                               spalte == 0 ? jahr : betrag);
+                               breite * anteile[static_cast<std::size_t>(spalte)] / summe);
     }
     int zeile = 0;
     for (const Jahreszeile& j : Jahreszeilen(g_Zinsverlauf)) {

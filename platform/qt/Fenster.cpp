@@ -2,6 +2,7 @@
 #include <qdrawutil.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -344,7 +345,12 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     *lpRect = RECT{0, 0, 0, 0};
-    if (QWidget* w = WidgetVon(this)) *lpRect = RECT{0, 0, w->width(), w->height()};
+    QWidget* w = WidgetVon(this);
+    if (w == nullptr) return;
+    // A scrolling control's client area is inside its frame.
+    const QSize groesse =
+        qobject_cast<QAbstractScrollArea*>(w) != nullptr ? w->contentsRect().size() : w->size();
+    *lpRect = RECT{0, 0, groesse.width(), groesse.height()};
 }
 
 BOOL CWnd::IsIconic() const {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QTableWidget>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "EingebetteteRessourcen.h"
+#include "Farben.h"
 #include "Hauptdialog.h"
 #include "Ressourcen.h"
 #include "Stringtabelle.h"
@@ -344,6 +346,22 @@ TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
         EXPECT_EQ(bildzugang->role(), QAccessible::Graphic);
         EXPECT_EQ(bildzugang->text(QAccessible::Name).toStdString(),
                   Diagrammname(g_Zinsverlauf).ToUtf8());
+
+        // As drawn: the bars in both colours inside the chart (zinsentwicklung.png).
+        const QImage fensterbild = zugang::Widget(dialog)->grab().toImage();
+        fensterbild.save(QStringLiteral("zinsentwicklung.png"));
+        const QRect flaeche = bild->geometry();
+        int kapital = 0, zinsen = 0;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+            for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+                const QColor c = fensterbild.pixelColor(x, y);
+                const COLORREF farbe = RGB(c.red(), c.green(), c.blue());
+                kapital += farbe == kFarbeKapital;
+                zinsen += farbe == kFarbeZinsen;
+            }
+        }
+        EXPECT_GT(kapital, 100);
+        EXPECT_GT(zinsen, 10);
 
         QWidget* schliessen = zugang::Widget(*dialog.GetDlgItem(IDCANCEL));
         QTest::mouseClick(schliessen->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
