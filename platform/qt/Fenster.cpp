@@ -2,6 +2,7 @@
 #include <qdrawutil.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
@@ -321,7 +322,10 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
             } else {
                 f->text = text;
                 // An owner-drawn static shows no text: it names the picture.
-                if (IstSelbstgezeichnet(f)) f->widget->setAccessibleName(AlsQString(text));
+                if (IstSelbstgezeichnet(f)) {
+                    QAccessibleEvent event(f->widget, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&event);
+                }
             }
             break;
     }

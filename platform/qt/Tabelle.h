@@ -22,6 +22,9 @@ class Bild : public QWidget {
 public:
     Bild(Widgetfenster* fenster, QWidget* parent);
 
+    // Its window text, which names the picture.
+    QString Name() const { return backend::AlsQString(m_fenster->text); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -144,7 +144,12 @@ public:
 // An owner-drawn static is a picture, named by its text.
 class BildZugang : public QAccessibleWidget {
 public:
-    explicit BildZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    explicit BildZugang(Bild* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<Bild*>(widget())->Name();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // --- announcements: a notification that a screen reader speaks as it appears. It is no widget
