@@ -339,6 +339,9 @@ TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
         const auto koepfe = zelle->tableCellInterface()->columnHeaderCells();
         ASSERT_EQ(koepfe.size(), 1);
         EXPECT_EQ(koepfe.front()->text(QAccessible::Name).toStdString(), "Zinsen im Jahr");
+        // The toolkit hands the header cells out new and unregistered: the caller deletes them.
+        for (QAccessibleInterface* k : koepfe)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(k));
 
         QWidget* bild = zugang::Widget(*dialog.GetDlgItem(IDC_ENTWICKLUNG_DIAGRAMM));
         QAccessibleInterface* bildzugang = QAccessible::queryAccessibleInterface(bild);
