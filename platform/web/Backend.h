@@ -25,9 +25,10 @@ struct Seitenfenster : HWND__ {
     std::string name;  // what the page was last told about the control's name and colours
     std::string farben;
 
-    // Dialogs only.
     LONG breite = 0;  // the client area in pixels
     LONG hoehe = 0;
+
+    // Dialogs only.
     Seitenfenster* owner = nullptr;  // disabled while this dialog runs
 };
 
@@ -49,6 +50,11 @@ const Ressourcen& Programmressourcen();
 HICON LadeSymbol(UINT id);
 
 void Signalton();
+
+// The table or canvas of a list view or owner-drawn static, once its element exists; and the
+// owner drawing each owner-drawn static of the dialog, once the dialog shows.
+void BaueSonderelement(Seitenfenster* f);
+void MaleSelbstgezeichnete(Seitenfenster* dialog);
 
 // One user action of the page, as the page's event queue hands it over.
 struct Ereignis {

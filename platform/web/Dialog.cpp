@@ -49,12 +49,15 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
         breite = GetSystemMetrics(SM_CXICON);
         hoehe = GetSystemMetrics(SM_CYICON);
     }
+    f->breite = breite;
+    f->hoehe = hoehe;
     Anmelden(f.get());
     ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art), f->id, r.x, r.y,
                            breite, hoehe, f->stil, text.ToUtf8().c_str(), symbol);
     ferolant_seite_rahmen(f->nummer, (f->exStil & WS_EX_CLIENTEDGE) ? 1 : 0,
                           (f->exStil & WS_EX_STATICEDGE) ? 1 : 0,
                           (f->exStil & WS_EX_DLGMODALFRAME) ? 1 : 0);
+    BaueSonderelement(f.get());
     return f;
 }
 
@@ -97,6 +100,7 @@ INT_PTR CDialog::DoModal() {
         Faerbe(f);
         if (fokusSetzen) dialogmanager::ErsterFokus(f);
         SendMessage(WM_PAINT);
+        MaleSelbstgezeichnete(f);
         ModaleSchleife(f, f->beendet);
     }
 

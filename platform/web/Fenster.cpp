@@ -321,8 +321,7 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     *lpRect = RECT{0, 0, 0, 0};
-    if (Seitenfenster* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
-        *lpRect = RECT{0, 0, f->breite, f->hoehe};
+    if (Seitenfenster* f = Record(this)) *lpRect = RECT{0, 0, f->breite, f->hoehe};
 }
 
 BOOL CWnd::IsIconic() const {

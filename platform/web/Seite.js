@@ -313,6 +313,8 @@ mergeInto(LibraryManager.library, {
     else if (el.tagName === 'INPUT') { if (el.value !== t) el.value = t; }
     else if (el.classList.contains('haken')) Ferolant.beschrifte(el.querySelector('span'), t, false);
     else if (el.tagName === 'BUTTON') Ferolant.beschrifte(el, t, false);
+    else if (el.classList.contains('bild')) el.setAttribute('aria-label', t);
+    else if (el.classList.contains('liste')) return;
     else if (!el.classList.contains('linie')) Ferolant.beschrifte(el, t, false);
   },
 

@@ -12,8 +12,9 @@ set(FEROLANT_REPLAY_SKRIPTE
     tests/replay/ueberlauf
     tests/replay/kaputt
 )
-# The window "Zinsentwicklung" (the actions table and save), played where the backend builds
-# that window: in memory, on Qt and on Win32 (ferolant_replay_entwicklungstests).
+# The window "Zinsentwicklung" (the actions table and save), played in memory, on Qt and on
+# Win32 (ferolant_replay_entwicklungstests), and in the page (tests/web/Pruefung.mjs) but for
+# speichern: the page's save is a download, which the tool saves where it is told.
 set(FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG
     tests/replay/entwicklung
     tests/replay/speichern

@@ -168,6 +168,51 @@ class Seitenfenster {
     return m;
   }
 
+  // Opens "Zinsentwicklung" from the dialog's context menu, as the user does, and runs lies on
+  // the window once it shows; then "Schließen". null when the page did not answer.
+  async entwicklung(lies) {
+    try {
+      await steuerelement(this.page, 1).focus();
+      await this.page.keyboard.press('Shift+F10');
+      const eintrag = this.page.locator('.menue [role="menuitem"]', { hasText: 'Zinsentwicklung...' });
+      await eintrag.first().click({ timeout: geduld });
+      await ruhig(this.page);
+      const fenster = this.page.locator('.fenster:has([data-id="1101"])').first();
+      await fenster.waitFor({ timeout: geduld });
+      const ergebnis = await lies(fenster);
+      await fenster.locator('[data-id="2"]').click({ timeout: geduld });
+      await fenster.waitFor({ state: 'detached', timeout: geduld });
+      await ruhig(this.page);
+      return ergebnis;
+    } catch (e) {
+      process.stderr.write(`${e.message}\n`);
+      return null;
+    }
+  }
+
+  // The window's top line, then its rows, cells separated by \x1f, lines by \x1e.
+  async tabelle() {
+    return this.entwicklung(async (fenster) => fenster.evaluate((f) => {
+      const zeilen = [f.querySelector('[data-id="1100"]').textContent];
+      for (const tr of f.querySelectorAll('[data-id="1101"] tbody tr'))
+        zeilen.push([...tr.querySelectorAll('td')].map((td) => td.textContent).join('\x1f'));
+      return zeilen.join('\x1e');
+    }));
+  }
+
+  // Presses "Speichern..." and saves the download where the tool is told: 1 saved, 0 the
+  // button is disabled, null the page did not answer.
+  async speichere(ziel) {
+    return this.entwicklung(async (fenster) => {
+      const knopf = fenster.locator('[data-id="1104"]');
+      if (await knopf.isDisabled()) return 0;
+      const [download] = await Promise.all([this.page.waitForEvent('download', { timeout: geduld }),
+                                             knopf.click({ timeout: geduld })]);
+      await download.saveAs(path.resolve(ziel));
+      return 1;
+    });
+  }
+
   async ende() {
     return this.versuche(async () => {
       await steuerelement(this.page, 1).click({ timeout: geduld });

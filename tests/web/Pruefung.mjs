@@ -27,11 +27,17 @@ after(async () => {
   server?.close();
 });
 
-// The scripts as the native tests list them (tests/replay/Skripte.cmake).
+// The scripts as the native tests list them (tests/replay/Skripte.cmake), and those of the
+// window "Zinsentwicklung" but the one that saves into a folder that does not exist: the page
+// has no folders, its "Speichern..." is a download (checked below).
 function skripte() {
   const liste = fs.readFileSync(path.join(wurzel, 'tests/replay/Skripte.cmake'), 'utf8');
-  const block = liste.match(/set\(FEROLANT_REPLAY_SKRIPTE([^)]*)\)/)[1];
-  return block.split(/\s+/).filter((s) => s && !s.startsWith('#'));
+  const namen = (liste_) => {
+    const block = liste.match(new RegExp(`set\\(${liste_}\\s([^)]*)\\)`))[1];
+    return block.split(/\s+/).filter((s) => s && !s.startsWith('#'));
+  };
+  return [...namen('FEROLANT_REPLAY_SKRIPTE'),
+          ...namen('FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG').filter((n) => !n.endsWith('/speichern'))];
 }
 
 function vergleiche(ergebnis, erwartetDatei, fehlerDatei) {
@@ -56,6 +62,25 @@ describe('replay scripts in the page give the model output byte for byte', () =>
     const r = path.join(wurzel, 'tests/replay');
     vergleiche(await spieleSkript(browser, path.join(r, 'fehlt.txt')),
                path.join(r, 'leer.erwartet'), path.join(r, 'unlesbar.fehler'));
+  });
+  test('"Speichern..." in "Zinsentwicklung" is a download of the CSV, saved where the tool says',
+       async () => {
+    const ordner = fs.mkdtempSync(path.join(bauordner, 'tmp-download-'));
+    try {
+      const skript = path.join(ordner, 'speichern.txt');
+      const ziel = path.join(ordner, 'Zinsentwicklung.csv');
+      fs.writeFileSync(skript, 'type Grundkapital 1000\ntype Zinssatz 5\ntype Laufzeit 2\nkey =\n' +
+                               `save ${ziel}\n`);
+      const ergebnis = await spieleSkript(browser, skript);
+      assert.equal(ergebnis.status, 0, ergebnis.fehlerausgabe);
+      assert.equal(ergebnis.ausgabe, '');
+      assert.equal(fs.readFileSync(ziel, 'utf8'),
+                   '\ufeffJahr;Kapital am Jahresanfang;Zinsen im Jahr;Zinsen seit Beginn;' +
+                   'Kapital am Jahresende\r\n1;1000,00;50,00;50,00;1050,00\r\n' +
+                   '2;1050,00;52,50;102,50;1102,50\r\n');
+    } finally {
+      fs.rmSync(ordner, { recursive: true, force: true });
+    }
   });
   test('served from 127.0.0.1 as from the file system', async () => {
     const basis = path.join(wurzel, 'tests/replay/zinsen');
@@ -319,5 +344,43 @@ describe('keyboard', () => {
     await ruhig(page);
     assert.equal(await page.locator('#ferolant div.fenster').count(), 1);
     await page.close();
+  });
+});
+
+describe('the window "Zinsentwicklung" in the page', () => {
+  test('a table with a caption and column headers, the chart a named picture (Chromium\'s tree)',
+       async () => {
+    const page = await browser.newPage();
+    try {
+      await oeffne(page);
+      for (const [id, text] of [[1003, '1000'], [1001, '5'], [1002, '3']]) {
+        await steuerelement(page, id).click();
+        await page.keyboard.type(text);
+      }
+      await steuerelement(page, 1018).click();
+      await ruhig(page);
+      await steuerelement(page, 1).focus();
+      await page.keyboard.press('Shift+F10');
+      await page.locator('.menue [role="menuitem"]', { hasText: 'Zinsentwicklung...' }).first().click();
+      const fenster = page.locator('.fenster:has([data-id="1101"])').first();
+      await fenster.waitFor();
+      await ruhig(page);
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const namen = (rolle) => nodes.filter((n) => n.role?.value === rolle && !n.ignored)
+        .map((n) => n.name?.value ?? '');
+      assert.deepEqual(namen('table'), ['Zinsentwicklung']);
+      assert.deepEqual(namen('columnheader'), ['Jahr', 'Kapital am Jahresanfang', 'Zinsen im Jahr',
+                                               'Zinsen seit Beginn', 'Kapital am Jahresende']);
+      assert.deepEqual(namen('cell').slice(5, 10),
+                       ['2', '1050.00 €', '52.50 €', '102.50 €', '1102.50 €']);
+      assert.ok(namen('image').includes('Kapital von 1000.00 € auf 1157.63 € in 3 Jahren'),
+                namen('image').join('|'));
+      await page.screenshot({ path: path.join(bilder, 'zinsentwicklung.png') });
+      await fenster.locator('[data-id="2"]').click();
+      await fenster.waitFor({ state: 'detached' });
+    } finally {
+      await page.close();
+    }
   });
 });

@@ -6,6 +6,8 @@
 // since the program's active field cannot be read from outside.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -45,6 +47,20 @@ EM_ASYNC_JS(int, ferolant_web_meldung, (char** text, char** caption), {
     schreibe(m.text, text);
     schreibe(m.caption, caption);
     return 1;
+});
+// The window "Zinsentwicklung": its top line and rows (see Fernsteuerung.mjs), malloc'ed
+// UTF-8; nullptr when the page did not answer.
+EM_ASYNC_JS(char*, ferolant_web_tabelle, (), {
+    const t = await Module.fenster.tabelle();
+    if (t == null) return 0;
+    const n = lengthBytesUTF8(t) + 1;
+    const p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+});
+EM_ASYNC_JS(int, ferolant_web_speichere, (const char* pfad), {
+    const r = await Module.fenster.speichere(UTF8ToString(pfad));
+    return r == null ? -1 : r;
 });
 EM_ASYNC_JS(int, ferolant_web_ende, (), { return await Module.fenster.ende(); });
 // Ends the tool with status 1 where it stands: this build has no exceptions, so the driver is
@@ -108,6 +124,43 @@ public:
         z.zinseszins = Lies(IDC_ZINSESZINS) == "1";
         z.aktiv = m_aktiv;
         return z;
+    }
+
+    Entwicklung Zinsentwicklung() override {
+        char* roh = ferolant_web_tabelle();
+        Pruefe(roh != nullptr ? 0 : -1, "the page does not show \"Zinsentwicklung\"");
+        const std::string text = roh != nullptr ? roh : "";
+        std::free(roh);
+        Entwicklung e;
+        std::size_t anfang = 0;
+        bool kopf = true;
+        while (anfang <= text.size()) {
+            const std::size_t ende = std::min(text.find('\x1e', anfang), text.size());
+            const std::string zeile = text.substr(anfang, ende - anfang);
+            if (kopf) {
+                e.kopf = CString::FromUtf8(zeile);
+                kopf = false;
+            } else {
+                std::array<CString, 5> zellen;
+                std::size_t a = 0;
+                for (CString& zelle : zellen) {
+                    const std::size_t b = std::min(zeile.find('\x1f', a), zeile.size());
+                    zelle = CString::FromUtf8(zeile.substr(a, b - a));
+                    a = std::min(b + 1, zeile.size());
+                }
+                e.zeilen.push_back(zellen);
+            }
+            anfang = ende + 1;
+        }
+        Meldungen();
+        return e;
+    }
+
+    bool Speichere(const std::string& pfad) override {
+        const int r = ferolant_web_speichere(pfad.c_str());
+        Pruefe(r, "the page does not save through \"Zinsentwicklung\"");
+        Meldungen();
+        return r == 1;
     }
 
 private:
