@@ -353,7 +353,9 @@ TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
         // As drawn: the bars in both colours inside the chart (zinsentwicklung.png).
         const QImage fensterbild = zugang::Widget(dialog)->grab().toImage();
         fensterbild.save(QStringLiteral("zinsentwicklung.png"));
-        const QRect flaeche = bild->geometry();
+        // In the picture's pixels, which a scale factor multiplies.
+        const qreal faktor = fensterbild.devicePixelRatio();
+        const QRect flaeche(bild->geometry().topLeft() * faktor, bild->geometry().size() * faktor);
         int kapital = 0, zinsen = 0;
         for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
             for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
