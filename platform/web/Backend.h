@@ -23,7 +23,6 @@ struct HDC__ {
     HDC__() { dc.m_hDC = this; }
 };
 
-// The page knows the kinds of window (Fensterart) by their numbers (Seite.js).
 struct HWND__ : Fensterrecord {
     int nummer = 0;  // the element's number in the page
     DWORD exStil = 0;
@@ -56,17 +55,27 @@ void Signalton();
 // One user action of the page, as the page's event queue hands it over.
 struct Ereignis {
     enum Art {
-        Klick = 1,      // a button or check box was pressed
-        Fokus = 2,      // an edit field got the keyboard focus
-        Aenderung = 3,  // the user changed an edit field's text
-        Befehl = 4,     // a command of the dialog's keyboard: Enter (IDOK) or Escape (IDCANCEL)
-        Menue = 5,      // the window menu was asked for
-        Menuewahl = 6,  // an entry of the window menu was chosen (wert: its id, 0: none)
+        Klick = 1,        // a button or check box was pressed
+        Fokus = 2,        // an edit field got the keyboard focus
+        Aenderung = 3,    // the user changed an edit field's text
+        Befehl = 4,       // a command of the dialog's keyboard: Enter (IDOK) or Escape (IDCANCEL)
+        Menue = 5,        // the window menu was asked for
+        Menuewahl = 6,    // an entry of the window menu was chosen (wert: its id, 0: none)
+        Taste = 7,        // a key the page hands on (wert: its virtual-key code)
+        Systemtaste = 8,  // the same with Alt held
     };
     int art = 0;
     int nummer = 0;  // the window it happened in
     int wert = 0;
 };
+
+// What the page knows of the program by name, handed over before the first window: the kinds
+// of event with their numbers, the commands of the dialog's keyboard, the keys it hands on, the
+// letters of the dialog font's average width.
+std::string Kennungen();
+
+// A window's kind as the page names it.
+const char* ArtName(Fensterart art);
 
 // Waits for the page's next event; the program stays suspended (Asyncify) meanwhile.
 Ereignis WarteAufEreignis();

@@ -1,19 +1,27 @@
 // Windows in the page: the records behind the handles, the event loop and CWnd's operations.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Backend.h"
 #include "Bedienhilfe.h"
+#include "Dialogeinheiten.h"
+#include "Json.h"
 #include "Seite.h"
 
 // Suspends the program (Asyncify) until the page has an event, then writes it to puffer.
 EM_ASYNC_JS(void, ferolant_warte, (int* puffer), { await Ferolant.warte(puffer); });
 
 namespace {
+
+// The platform's virtual-key codes of the keys the page hands on.
+constexpr int kTasteF1 = 0x70;
+constexpr int kTasteF4 = 0x73;
 
 std::unordered_map<int, HWND__*>& Register() {
     static auto* reg = new std::unordered_map<int, HWND__*>();
@@ -92,26 +100,43 @@ std::string NameVon(HWND__* f) {
     return name;
 }
 
+// Tells the page when what it knows of a window's name changes.
+void NenneSeite(HWND__* f, const JsonSchreiber& j) {
+    if (j.Ergebnis() == f->name) return;
+    f->name = j.Ergebnis();
+    ferolant_seite_name(f->nummer, f->name.c_str());
+}
+
 // Links each control of the application's table to the page elements that label it (a
-// button to its own text first) and gives it the table's description.
+// button to its own text first) and gives it the table's description. An owned dialog (a box
+// such as the About box) is described by its texts that label no control, which a screen reader
+// reads as the box opens.
 void Benenne(HWND__* dialog) {
+    std::vector<const HWND__*> alleLabels;
     for (const auto& e : dialog->elemente) {
         HWND__* f = e.get();
         const Bedienhilfe* h = HilfeFuer(f);
         if (h == nullptr) continue;
-        std::string nummern;
-        for (const HWND__* label : Beschriftungen(f))
-            nummern += ' ' + std::to_string(label->nummer);
-        if (!nummern.empty() && f->art != Fensterart::Eingabe)
-            nummern = std::to_string(f->nummer) + nummern;
-        else if (!nummern.empty())
-            nummern.erase(0, 1);
-        const char* beschreibung = h->beschreibung != nullptr ? h->beschreibung : "";
-        std::string schluessel = nummern + '\n' + beschreibung;
-        if (schluessel == f->name) continue;
-        f->name = std::move(schluessel);
-        ferolant_seite_name(f->nummer, beschreibung, nummern.c_str());
+        const std::vector<const HWND__*> labels = Beschriftungen(f);
+        alleLabels.insert(alleLabels.end(), labels.begin(), labels.end());
+        JsonSchreiber j;
+        j.Objekt().Schluessel("benanntVon").Liste();
+        if (!labels.empty() && f->art != Fensterart::Eingabe) j.Zahl(f->nummer);
+        for (const HWND__* label : labels) j.Zahl(label->nummer);
+        j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "").Ende();
+        NenneSeite(f, j);
     }
+    if (dialog->owner == nullptr) return;
+    JsonSchreiber j;
+    j.Objekt().Schluessel("beschriebenVon").Liste();
+    for (const auto& e : dialog->elemente) {
+        const HWND__* f = e.get();
+        if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
+        if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
+            j.Zahl(f->nummer);
+    }
+    j.Ende().Ende();
+    NenneSeite(dialog, j);
 }
 
 UINT Farbfrage(const HWND__* f) {
@@ -131,22 +156,23 @@ UINT Farbfrage(const HWND__* f) {
     return WM_CTLCOLORSTATIC;
 }
 
+std::string CssFarbe(COLORREF c) {
+    return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
+           std::to_string(GetBValue(c)) + ')';
+}
+
 void FaerbeEins(HWND__* f) {
     HDC__ dc;
     const LRESULT antwort =
         Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
-    int farben[3] = {-1, -1, -1};
-    if (pinsel != nullptr) {
-        farben[0] = static_cast<int>(pinsel->farbe);
-        farben[1] = static_cast<int>(dc.textHintergrund);
-        farben[2] = static_cast<int>(dc.textFarbe);
-    }
-    std::string schluessel = std::to_string(farben[0]) + ',' + std::to_string(farben[1]) + ',' +
-                             std::to_string(farben[2]);
+    // Without a brush the control keeps the page's standard look.
+    const std::string flaeche = pinsel != nullptr ? CssFarbe(pinsel->farbe) : "";
+    const std::string text = pinsel != nullptr ? CssFarbe(dc.textFarbe) : "";
+    std::string schluessel = flaeche + ';' + text;
     if (schluessel == f->farben) return;
     f->farben = std::move(schluessel);
-    ferolant_seite_farben(f->nummer, farben[0], farben[1], farben[2]);
+    ferolant_seite_farben(f->nummer, flaeche.c_str(), text.c_str());
 }
 
 void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
@@ -189,28 +215,30 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
                   reinterpret_cast<LPARAM>(Element(dialog, id)));
             break;
         }
+        case Ereignis::Taste:
+            // F1 is the help command; it comes from no control, so it travels on to the
+            // application.
+            if (e.wert == kTasteF1)
+                Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+            break;
+        case Ereignis::Systemtaste:
+            if (e.wert == kTasteF4) Sende(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
         case Ereignis::Menue: {
             if (!dialog->systemmenue) break;
-            std::string json = "[";
+            JsonSchreiber json;
+            json.Liste();
             for (const auto& eintrag : dialog->systemmenue->eintraege) {
-                if (json.size() > 1) json += ',';
-                if (eintrag.flags & MF_SEPARATOR) {
-                    json += "{\"trenner\":true}";
-                    continue;
-                }
-                std::string text;
-                for (const char c : eintrag.text.ToUtf8()) {
-                    if (c == '"' || c == '\\') text += '\\';
-                    if (c == '\t') {
-                        text += "\\t";
-                        continue;
-                    }
-                    text += c;
-                }
-                json += "{\"id\":" + std::to_string(eintrag.id) + ",\"text\":\"" + text + "\"}";
+                json.Objekt();
+                if (eintrag.flags & MF_SEPARATOR)
+                    json.Feld("trenner", true);
+                else
+                    json.Feld("id", static_cast<long long>(eintrag.id))
+                        .Feld("text", eintrag.text.ToUtf8());
+                json.Ende();
             }
-            json += "]";
-            ferolant_seite_menue(dialog->nummer, json.c_str());
+            json.Ende();
+            ferolant_seite_menue(dialog->nummer, json.Ergebnis().c_str());
             // The menu is modal: until an entry is chosen or the menu closes, nothing else.
             for (;;) {
                 const Ereignis wahl = backend::WarteAufEreignis();
@@ -229,6 +257,41 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
 }  // namespace
 
 namespace backend {
+
+std::string Kennungen() {
+    const std::pair<const char*, int> ereignisse[] = {
+        {"Klick", Ereignis::Klick},         {"Fokus", Ereignis::Fokus},
+        {"Aenderung", Ereignis::Aenderung}, {"Befehl", Ereignis::Befehl},
+        {"Menue", Ereignis::Menue},         {"Menuewahl", Ereignis::Menuewahl},
+        {"Taste", Ereignis::Taste},         {"Systemtaste", Ereignis::Systemtaste},
+    };
+    JsonSchreiber j;
+    j.Objekt().Schluessel("ereignisse").Objekt();
+    for (const auto& [name, art] : ereignisse) j.Feld(name, art);
+    j.Ende();
+    j.Schluessel("befehle").Objekt().Feld("OK", IDOK).Feld("Abbrechen", IDCANCEL).Ende();
+    // By the names of the page's key events.
+    j.Schluessel("tasten").Objekt().Feld("F1", kTasteF1).Feld("F4", kTasteF4).Ende();
+    j.Feld("buchstaben", dialogeinheiten::kBuchstaben);
+    j.Ende();
+    return j.Ergebnis();
+}
+
+const char* ArtName(Fensterart art) {
+    switch (art) {
+        case Fensterart::Dialog:
+            return "Dialog";
+        case Fensterart::Knopf:
+            return "Knopf";
+        case Fensterart::Haken:
+            return "Haken";
+        case Fensterart::Eingabe:
+            return "Eingabe";
+        case Fensterart::Statik:
+            return "Statik";
+    }
+    return "Statik";
+}
 
 int NeueNummer() {
     static int naechste = 0;
@@ -389,6 +452,7 @@ BOOL CWnd::IsIconic() const {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    constexpr UINT MB_ICONMASK = 0x000000F0;
     const CString text(lpszText);
     // The platform's caption when none is given.
     const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
@@ -403,8 +467,16 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     Anmelden(box.get());
     Anmelden(ok.get());
     const int vorher = ferolant_seite_fokus_nummer();
-    ferolant_seite_meldung(box->nummer, text.ToUtf8().c_str(), caption.ToUtf8().c_str(),
-                           nType & 0xF0, ok->nummer);
+    JsonSchreiber meldung;
+    meldung.Objekt()
+        .Feld("nummer", box->nummer)
+        .Feld("text", text.ToUtf8())
+        .Feld("caption", caption.ToUtf8())
+        // The page draws the one icon the program's boxes show.
+        .Feld("symbol", (nType & MB_ICONMASK) == MB_ICONINFORMATION ? "information" : "")
+        .Feld("ok", ok->nummer)
+        .Ende();
+    ferolant_seite_meldung(meldung.Ergebnis().c_str());
     // The owner takes no input while the box is open: only its OK button counts.
     for (;;) {
         const Ereignis e = WarteAufEreignis();
