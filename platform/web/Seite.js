@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     menue: null,
     menueOrt: null,
     ansage: '',
+    zweite: false,
     langerDruck: 500,  // ms a finger rests for a long press, as on touch systems
     druckSpiel: 10,    // px it may move meanwhile
     // What the program names for the page (Backend.h, Kennungen): the kinds of event with
@@ -51,13 +52,15 @@ mergeInto(LibraryManager.library, {
       HEAP32[(puffer >> 2) + 2] = e[2];
     },
 
-    // Each announcement is a new element of the live region: a screen reader takes a text
-    // set again as a repeat and drops it, though the user asked for it once more.
+    // Each announcement is a new element of the live region. A screen reader drops a text
+    // equal to the one it read last as a repeat, though the user asked for it once more: every
+    // second one ends in a zero-width space, which makes it new and says nothing.
     sage: function(text) {
       var region = document.getElementById('ansage');
       if (!region) return;
+      Ferolant.zweite = !Ferolant.zweite;
       var satz = document.createElement('p');
-      satz.textContent = text;
+      satz.textContent = Ferolant.zweite ? text + '\u200b' : text;
       region.replaceChildren(satz);
     },
 
@@ -277,7 +280,19 @@ mergeInto(LibraryManager.library, {
   ferolant_seite_weg: function(nummer) {
     var w = Ferolant.elemente[nummer];
     if (!w) return;
-    if (w.tagName === 'DIALOG' && w.open) w.close();
+    if (w.tagName === 'DIALOG' && w.open) {
+      // The browser gives the focus back to where it was before the box.
+      w.close();
+      // A screen reader whose focus went with the box takes the next move for its own
+      // bookkeeping and says nothing: a first move to the dialog's surface takes that, and the
+      // one back to the control is read.
+      var ziel = document.activeElement;
+      var flaeche = ziel && ziel.closest('.client');
+      if (flaeche && ziel !== flaeche) {
+        flaeche.focus();
+        ziel.focus();
+      }
+    }
     w.remove();
     for (var k in Ferolant.elemente)
       if (!Ferolant.elemente[k].isConnected) delete Ferolant.elemente[k];
