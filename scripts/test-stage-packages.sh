@@ -69,7 +69,8 @@ pruefe "no build path inside the packages" \
 # --- the zip: two files, an executable that runs on any Windows
 pruefe "the zip holds exactly Ferolant.exe and LIESMICH.txt" \
     test "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Ferolant.exe LIESMICH.txt "
-system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll"
+# The screen-reader interfaces (oleacc, with COM in ole32 and oleaut32) come with every Windows.
+system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll oleacc.dll ole32.dll oleaut32.dll"
 importe=$(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" 2>/dev/null |
     awk '/DLL Name:/ {print tolower($3)}' || true)
 fremd=""
