@@ -136,13 +136,24 @@ describe('the keyboard focus under clicks', () => {
   });
 
   // Both boxes have OK as their one tab stop: Tab and Shift+Tab stay on it, and after a click
-  // beside the box Enter (message box) and Space (About box) still press it.
-  for (const [was, oeffneBox, schliesse] of [['message box', meldungOffen, 'Enter'],
-                                             ['About box', infoOffen, 'Space']]) {
+  // beside the box Enter (message box) and Space (About box) still press it. What a screen
+  // reader gets of each box, as the browser computes it: the message an alert with its text,
+  // the About box a dialog described by its two lines.
+  const boxen = [
+    ['message box', meldungOffen, 'Enter', 'alertdialog', /100 Jahre/],
+    ['About box', infoOffen, 'Space', 'dialog', /^Ferolant, Version 1\.0 Copyright/],
+  ];
+  for (const [was, oeffneBox, schliesse, rolle, beschreibung] of boxen) {
     test(`Tab stays inside the ${was}; a click beside it leaves ${schliesse} on OK`, async () => {
       const page = await browser.newPage({ viewport: { width: 900, height: 700 } });
       await oeffne(page);
       await oeffneBox(page);
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const box = nodes.find((n) => n.role?.value === rolle && !n.ignored &&
+                                    n.properties?.some((p) => p.name === 'modal'));
+      assert.ok(box, `the box is a modal ${rolle}`);
+      assert.match(box.description?.value ?? '', beschreibung);
       const vorher = await fokus(page);
       assert.equal(vorher.text, 'OK');
       assert.ok(vorher.inBox, 'the focus is inside the box');
