@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     menueOrt: null,
     ansage: '',
     zweite: false,
+    fokusZiel: null,  // the control the focus goes back to after a box, until it is there
     langerDruck: 500,  // ms a finger rests for a long press, as on touch systems
     druckSpiel: 10,    // px it may move meanwhile
     // What the program names for the page (Backend.h, Kennungen): the kinds of event with
@@ -153,7 +154,8 @@ mergeInto(LibraryManager.library, {
       if (taste === undefined || e.ctrlKey || e.metaKey || e.shiftKey) return;
       e.preventDefault();
       var dialog = Ferolant.obersterDialog();
-      if (dialog) Ferolant.melde(e.altKey ? 'Systemtaste' : 'Taste', Number(dialog.dataset.nummer), taste);
+      if (dialog)
+        Ferolant.melde(e.altKey ? 'Systemtaste' : 'Taste', Number(dialog.dataset.nummer), taste);
     });
     // A click on what takes no focus (the surface, a label, the title bar, beside a box)
     // leaves the keyboard focus where it is, as on the desktop.
@@ -285,12 +287,19 @@ mergeInto(LibraryManager.library, {
       w.close();
       // A screen reader whose focus went with the box takes the next move for its own
       // bookkeeping and says nothing: a first move to the dialog's surface takes that, and the
-      // one back to the control is read.
+      // one back to the control, once the page has drawn the first, is read.
       var ziel = document.activeElement;
       var flaeche = ziel && ziel.closest('.client');
       if (flaeche && ziel !== flaeche) {
         flaeche.focus();
-        ziel.focus();
+        Ferolant.fokusZiel = ziel;
+        requestAnimationFrame(function() {
+          setTimeout(function() {
+            if (Ferolant.fokusZiel !== ziel) return;
+            Ferolant.fokusZiel = null;
+            if (document.activeElement === flaeche && ziel.isConnected) ziel.focus();
+          });
+        });
       }
     }
     w.remove();
@@ -423,12 +432,14 @@ mergeInto(LibraryManager.library, {
   ferolant_seite_fokus__deps: ['$Ferolant'],
   ferolant_seite_fokus: function(nummer) {
     var el = Ferolant.steuerelement(nummer);
+    Ferolant.fokusZiel = null;
     if (el) el.focus();
   },
 
   ferolant_seite_fokus_nummer__deps: ['$Ferolant'],
   ferolant_seite_fokus_nummer: function() {
-    var a = document.activeElement;
+    // Where the focus is on its way back to after a box, it counts as there.
+    var a = Ferolant.fokusZiel || document.activeElement;
     if (!a || a === document.body) return 0;
     if (a.classList.contains('client')) return Ferolant.dialogVon(a);
     return Ferolant.nummerVon(a);

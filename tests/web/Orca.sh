@@ -43,12 +43,20 @@ VERSION=$(sed -n '/^IDD_ABOUTBOX /,/^END/ s/^ *LTEXT *"\([^"]*Version[^"]*\)".*/
 [ -n "$EINTRAG" ] && [ -n "$INFO" ] && [ -n "$VERSION" ] || { echo "no About texts in $RC" >&2; exit 1; }
 
 sitzung_start
+# Orca reads a page from the top once it has loaded (say all), and keys pressed meanwhile go to
+# that reading: the test types at once, as a user who knows the page does, with it switched off.
+mkdir -p "$SITZUNG/orca"
+cat >"$SITZUNG/orca/user-settings.conf" <<'J'
+{"general": {"sayAllOnLoad": false}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"]}}}
+J
 vorleser_start
 
 # Chromium's sandbox cannot run as root.
 kein_sandkasten=()
 [ "$(id -u)" -ne 0 ] || kein_sandkasten=(--no-sandbox)
-"$CHROMIUM" "${kein_sandkasten[@]}" --force-renderer-accessibility \
+# A German browser offers no translation of the German page.
+LANGUAGE=de "$CHROMIUM" "${kein_sandkasten[@]}" --force-renderer-accessibility --lang=de \
     --user-data-dir="$SITZUNG/chromium" --no-first-run --no-default-browser-check --disable-gpu \
     --disable-background-networking --disable-component-update --disable-sync \
     --password-store=basic --disable-features=Translate --window-size=900,800 "file://$BAU/index.html" \
