@@ -38,8 +38,8 @@ const char* Ausrichtung(DWORD stil, DWORD mitte, DWORD rechts) {
 }
 
 // What the styles of a control mean for the page, by name.
-std::string Beschreibung(const HWND__& f, const dialogeinheiten::Rechteck& r, const CString& text,
-                         int symbol) {
+std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
+                         const CString& text, int symbol) {
     constexpr DWORD BS_AUTO3STATE = 0x0006;
     JsonSchreiber j;
     j.Objekt()
@@ -93,16 +93,12 @@ std::string Beschreibung(const HWND__& f, const dialogeinheiten::Rechteck& r, co
     return j.Ergebnis();
 }
 
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
-                             const Basiseinheiten& e) {
-    auto f = NeuesElement(dialog, element);
+std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
+                                    const Basiseinheiten& e) {
+    auto f = NeuesElement<Seitenfenster>(dialog, element);
     f->nummer = NeueNummer();
     f->exStil = element.exStil;
-    // Dialogs of this look give bordered edits the sunken client edge instead.
-    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
-        f->stil &= ~WS_BORDER;
-        f->exStil |= WS_EX_CLIENTEDGE;
-    }
+    dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
     if (f->art != Fensterart::Eingabe) f->text = text;
     dialogeinheiten::Rechteck r =
@@ -127,14 +123,13 @@ INT_PTR CDialog::DoModal() {
         Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    std::unique_ptr<Seitenfenster> dialog = NeuerDialog<Seitenfenster>(*this, *vorlage);
+    Seitenfenster* f = dialog.get();
     f->nummer = NeueNummer();
-    f->vorlage = m_nIDTemplate;
     f->stil &= ~WS_VISIBLE;  // shown below, once built
     f->exStil = vorlage->exStil;
     HWND__* owner = OwnerVon(*this);
-    f->owner = owner != nullptr ? owner->dialog : nullptr;
+    f->owner = owner != nullptr ? S(owner->dialog) : nullptr;
     f->text = vorlage->titel;
     Anmelden(f);
     m_hWnd = f;
@@ -158,15 +153,7 @@ INT_PTR CDialog::DoModal() {
     if (!f->beendet) {
         ShowWindow(SW_SHOW);
         Faerbe(f);
-        if (fokusSetzen) {
-            // The focus goes to the first control that is visible, enabled and a tab stop.
-            for (const auto& e : f->elemente) {
-                if ((e->stil & WS_TABSTOP) && (e->stil & WS_VISIBLE) && !(e->stil & WS_DISABLED)) {
-                    ferolant_seite_fokus(e->nummer);
-                    break;
-                }
-            }
-        }
+        if (fokusSetzen) dialogmanager::ErsterFokus(f);
         SendMessage(WM_PAINT);
         ModaleSchleife(f, f->beendet);
     }
@@ -174,7 +161,7 @@ INT_PTR CDialog::DoModal() {
     // Destroy the window: from here on no message leaves it.
     const INT_PTR ergebnis = f->ergebnis;
     f->abgebaut = true;
-    for (const auto& e : f->elemente) Abmelden(e.get());
+    for (const auto& e : f->elemente) Abmelden(S(e.get()));
     Abmelden(f);
     ferolant_seite_weg(f->nummer);
     Abbauen(*this, std::move(dialog));

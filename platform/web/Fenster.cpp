@@ -19,16 +19,12 @@ EM_ASYNC_JS(void, ferolant_warte, (int* puffer), { await Ferolant.warte(puffer);
 
 namespace {
 
-// The platform's virtual-key codes of the keys the page hands on.
-constexpr int kTasteF1 = 0x70;
-constexpr int kTasteF4 = 0x73;
-
-std::unordered_map<int, HWND__*>& Register() {
-    static auto* reg = new std::unordered_map<int, HWND__*>();
+std::unordered_map<int, Seitenfenster*>& Register() {
+    static auto* reg = new std::unordered_map<int, Seitenfenster*>();
     return *reg;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Seitenfenster* Record(const CWnd* wnd) { return wnd != nullptr ? S(wnd->GetSafeHwnd()) : nullptr; }
 
 CString SeitenText(int nummer) {
     char* roh = ferolant_seite_text(nummer);
@@ -37,71 +33,10 @@ CString SeitenText(int nummer) {
     return text;
 }
 
-// The text of a label as it reads: without the marks of access keys.
-CString OhneZugriffstaste(const CString& text) {
-    CString ohne;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text.GetAt(i) == '&' && i + 1 < text.GetLength()) ++i;
-        ohne += text.GetAt(i);
-    }
-    return ohne;
-}
-
-bool Sichtbar(const HWND__* f) { return (f->stil & WS_VISIBLE) != 0; }
-
-HWND__* Element(HWND__* dialog, int id) {
-    for (const auto& e : dialog->elemente)
-        if (e->id == id) return e.get();
-    return nullptr;
-}
-
-// A label of the application's table: by its id, or (-1) by its place in the template.
-HWND__* Label(HWND__* dialog, const Beschriftung& b) {
-    if (b.id == 0) return nullptr;
-    if (b.id != -1) return Element(dialog, b.id);
-    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return dialog->elemente[static_cast<size_t>(b.platz)].get();
-}
-
-const Bedienhilfe* HilfeFuer(const HWND__* f) {
-    for (const Bedienhilfe& h : AfxGetBedienhilfen())
-        if (h.vorlage == static_cast<int>(f->dialog->vorlage) && h.id == f->id) return &h;
-    return nullptr;
-}
-
-// The labels of the control that show, or where all of them are hidden, all of them, as on the
-// desktop.
-std::vector<const HWND__*> Beschriftungen(HWND__* f) {
-    std::vector<const HWND__*> sichtbar;
-    std::vector<const HWND__*> alle;
-    if (const Bedienhilfe* h = HilfeFuer(f)) {
-        for (const Beschriftung& b : h->beschriftungen) {
-            const HWND__* label = Label(f->dialog, b);
-            if (label == nullptr) continue;
-            alle.push_back(label);
-            if (Sichtbar(label)) sichtbar.push_back(label);
-        }
-    }
-    return sichtbar.empty() ? alle : sichtbar;
-}
-
-// What a screen reader calls the control: a button's own text, then what its labels say.
-std::string NameVon(HWND__* f) {
-    std::string name;
-    const auto dazu = [&name](const CString& text) {
-        const std::string teil = OhneZugriffstaste(text).ToUtf8();
-        if (teil.empty()) return;
-        if (!name.empty()) name += ' ';
-        name += teil;
-    };
-    const std::vector<const HWND__*> labels = Beschriftungen(f);
-    if (f->art != Fensterart::Eingabe || labels.empty()) dazu(f->text);
-    for (const HWND__* label : labels) dazu(label->text);
-    return name;
-}
+bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
 // Tells the page when what it knows of a window's name changes.
-void NenneSeite(HWND__* f, const JsonSchreiber& j) {
+void NenneSeite(Seitenfenster* f, const JsonSchreiber& j) {
     if (j.Ergebnis() == f->name) return;
     f->name = j.Ergebnis();
     ferolant_seite_name(f->nummer, f->name.c_str());
@@ -111,18 +46,18 @@ void NenneSeite(HWND__* f, const JsonSchreiber& j) {
 // button to its own text first) and gives it the table's description. An owned dialog (a box
 // such as the About box) is described by its texts that label no control, which a screen reader
 // reads as the box opens.
-void Benenne(HWND__* dialog) {
+void Benenne(Seitenfenster* dialog) {
     std::vector<const HWND__*> alleLabels;
     for (const auto& e : dialog->elemente) {
-        HWND__* f = e.get();
-        const Bedienhilfe* h = HilfeFuer(f);
+        Seitenfenster* f = S(e.get());
+        const Bedienhilfe* h = dialogmanager::HilfeFuer(f);
         if (h == nullptr) continue;
-        const std::vector<const HWND__*> labels = Beschriftungen(f);
+        const std::vector<HWND__*> labels = dialogmanager::Beschriftungen(f);
         alleLabels.insert(alleLabels.end(), labels.begin(), labels.end());
         JsonSchreiber j;
         j.Objekt().Schluessel("benanntVon").Liste();
         if (!labels.empty() && f->art != Fensterart::Eingabe) j.Zahl(f->nummer);
-        for (const HWND__* label : labels) j.Zahl(label->nummer);
+        for (const HWND__* label : labels) j.Zahl(S(label)->nummer);
         j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "").Ende();
         NenneSeite(f, j);
     }
@@ -130,7 +65,7 @@ void Benenne(HWND__* dialog) {
     JsonSchreiber j;
     j.Objekt().Schluessel("beschriebenVon").Liste();
     for (const auto& e : dialog->elemente) {
-        const HWND__* f = e.get();
+        const Seitenfenster* f = S(e.get());
         if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
         if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
             j.Zahl(f->nummer);
@@ -139,32 +74,15 @@ void Benenne(HWND__* dialog) {
     NenneSeite(dialog, j);
 }
 
-UINT Farbfrage(const HWND__* f) {
-    switch (f->art) {
-        case Fensterart::Dialog:
-            return WM_CTLCOLORDLG;
-        case Fensterart::Knopf:
-            return WM_CTLCOLORBTN;
-        case Fensterart::Eingabe:
-            // Read-only and disabled edits ask as statics do.
-            return (f->stil & ES_READONLY) || (f->stil & WS_DISABLED) ? WM_CTLCOLORSTATIC
-                                                                      : WM_CTLCOLOREDIT;
-        case Fensterart::Haken:
-        case Fensterart::Statik:
-            return WM_CTLCOLORSTATIC;
-    }
-    return WM_CTLCOLORSTATIC;
-}
-
 std::string CssFarbe(COLORREF c) {
     return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
            std::to_string(GetBValue(c)) + ')';
 }
 
-void FaerbeEins(HWND__* f) {
+void FaerbeEins(Seitenfenster* f) {
     HDC__ dc;
-    const LRESULT antwort =
-        Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
+    const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
+                                  reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
     // Without a brush the control keeps the page's standard look.
     const std::string flaeche = pinsel != nullptr ? CssFarbe(pinsel->farbe) : "";
@@ -175,7 +93,7 @@ void FaerbeEins(HWND__* f) {
     ferolant_seite_farben(f->nummer, flaeche.c_str(), text.c_str());
 }
 
-void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
+void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& e) {
     using backend::Ereignis;
     switch (e.art) {
         case Ereignis::Klick:
@@ -198,32 +116,20 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
             }
             break;
         case Ereignis::Befehl: {
-            // Enter presses the default button, Escape is the cancel command.
-            int id = IDCANCEL;
-            if (e.wert == 1) {
-                id = IDOK;
-                for (const auto& k : dialog->elemente)
-                    if (k->art == Fensterart::Knopf && (k->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                        id = k->id;
-                HWND__* knopf = Element(dialog, id);
-                if (knopf != nullptr && (knopf->stil & WS_DISABLED)) {
-                    backend::Signalton();
+            // A key of the dialog's keyboard, by the dialog manager's number for it.
+            const auto taste = static_cast<dialogmanager::Taste>(e.wert);
+            switch (taste) {
+                case dialogmanager::Taste::Enter:
+                case dialogmanager::Taste::Escape:
+                case dialogmanager::Taste::F1:
+                case dialogmanager::Taste::AltF4:
+                    dialogmanager::Druecke(dialog, taste);
                     break;
-                }
+                default:
+                    break;  // Space and Tab are the page's own
             }
-            Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                  reinterpret_cast<LPARAM>(Element(dialog, id)));
             break;
         }
-        case Ereignis::Taste:
-            // F1 is the help command; it comes from no control, so it travels on to the
-            // application.
-            if (e.wert == kTasteF1)
-                Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
-            break;
-        case Ereignis::Systemtaste:
-            if (e.wert == kTasteF4) Sende(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
         case Ereignis::Menue: {
             if (!dialog->systemmenue) break;
             JsonSchreiber json;
@@ -263,15 +169,21 @@ std::string Kennungen() {
         {"Klick", Ereignis::Klick},         {"Fokus", Ereignis::Fokus},
         {"Aenderung", Ereignis::Aenderung}, {"Befehl", Ereignis::Befehl},
         {"Menue", Ereignis::Menue},         {"Menuewahl", Ereignis::Menuewahl},
-        {"Taste", Ereignis::Taste},         {"Systemtaste", Ereignis::Systemtaste},
+    };
+    // The keys of the dialog's keyboard that the page hands on, by the dialog manager's numbers.
+    using dialogmanager::Taste;
+    const std::pair<const char*, Taste> tasten[] = {
+        {"Enter", Taste::Enter},
+        {"Escape", Taste::Escape},
+        {"F1", Taste::F1},
+        {"AltF4", Taste::AltF4},
     };
     JsonSchreiber j;
     j.Objekt().Schluessel("ereignisse").Objekt();
     for (const auto& [name, art] : ereignisse) j.Feld(name, art);
+    j.Ende().Schluessel("tasten").Objekt();
+    for (const auto& [name, taste] : tasten) j.Feld(name, static_cast<int>(taste));
     j.Ende();
-    j.Schluessel("befehle").Objekt().Feld("OK", IDOK).Feld("Abbrechen", IDCANCEL).Ende();
-    // By the names of the page's key events.
-    j.Schluessel("tasten").Objekt().Feld("F1", kTasteF1).Feld("F4", kTasteF4).Ende();
     j.Feld("buchstaben", dialogeinheiten::kBuchstaben);
     j.Ende();
     return j.Ergebnis();
@@ -298,18 +210,18 @@ int NeueNummer() {
     return ++naechste;
 }
 
-void Anmelden(HWND__* fenster) { Register()[fenster->nummer] = fenster; }
-void Abmelden(HWND__* fenster) { Register().erase(fenster->nummer); }
+void Anmelden(Seitenfenster* fenster) { Register()[fenster->nummer] = fenster; }
+void Abmelden(Seitenfenster* fenster) { Register().erase(fenster->nummer); }
 
-HWND__* RecordVon(int nummer) {
+Seitenfenster* RecordVon(int nummer) {
     const auto it = Register().find(nummer);
     return it == Register().end() ? nullptr : it->second;
 }
 
-void Faerbe(HWND__* dialog) {
+void Faerbe(Seitenfenster* dialog) {
     if (dialog->abgebaut) return;
     FaerbeEins(dialog);
-    for (const auto& e : dialog->elemente) FaerbeEins(e.get());
+    for (const auto& e : dialog->elemente) FaerbeEins(S(e.get()));
     Benenne(dialog);
 }
 
@@ -319,10 +231,10 @@ Ereignis WarteAufEreignis() {
     return {puffer[0], puffer[1], puffer[2]};
 }
 
-void ModaleSchleife(HWND__* dialog, const bool& beendet) {
+void ModaleSchleife(Seitenfenster* dialog, const bool& beendet) {
     while (!beendet) {
         const Ereignis e = WarteAufEreignis();
-        HWND__* f = RecordVon(e.nummer);
+        Seitenfenster* f = RecordVon(e.nummer);
         if (f == nullptr || f->dialog != dialog) continue;
         Verteile(dialog, f, e);
         // The page has no paint cycle of its own: after each event the colours are asked
@@ -348,10 +260,37 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
     return menue;
 }
 
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return (fenster->stil & WS_VISIBLE) != 0; }
+bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
+HWND__* Fokusfenster() { return RecordVon(ferolant_seite_fokus_nummer()); }
+void Fokussiere(HWND__* fenster) { ferolant_seite_fokus(S(fenster)->nummer); }
+
+void KlickeKnopf(HWND__* knopf) {
+    if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+        ferolant_seite_setze_haken(S(knopf)->nummer,
+                                   ferolant_seite_haken(S(knopf)->nummer) ? 0 : 1);
+    Melde(knopf, BN_CLICKED);
+}
+
+// The page has no moving, sizing or minimising of its own.
+void ZeigeMinimiert(HWND__*, bool) {}
+
+void SymbolGesetzt(HWND__* dialog) {
+    // The page shows one icon in every size; the small one is asked for in the title bar and
+    // the tab, so it wins.
+    HICON zeigen = dialog->kleinesSymbol != nullptr ? dialog->kleinesSymbol : dialog->grossesSymbol;
+    CWinApp* app = AfxGetApp();
+    const bool haupt = app != nullptr && app->m_pMainWnd == dialog->wnd;
+    ferolant_seite_fenstersymbol(S(dialog)->nummer, zeigen != nullptr ? zeigen->nummer : -1,
+                                 haupt ? 1 : 0);
+}
+
 // --- CWnd
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warSichtbar = Sichtbar(f) ? TRUE : FALSE;
     constexpr int SW_SHOWMINIMIZED = 2;
@@ -370,13 +309,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr || !Sichtbar(f)) return FALSE;
-    return f->art == Fensterart::Dialog || Sichtbar(f->dialog) ? TRUE : FALSE;
+    return f->art == Fensterart::Dialog || Sichtbar(S(f->dialog)) ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warGesperrt = (f->stil & WS_DISABLED) ? TRUE : FALSE;
     if (bEnable)
@@ -388,30 +327,25 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     return f != nullptr && !(f->stil & WS_DISABLED) ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* vorher = GetFocus();
-    if (HWND__* f = Record(this)) ferolant_seite_fokus(f->nummer);
+    if (Seitenfenster* f = Record(this)) ferolant_seite_fokus(f->nummer);
     return vorher;
-}
-
-CWnd* CWnd::GetFocus() {
-    HWND__* f = RecordVon(ferolant_seite_fokus_nummer());
-    return f != nullptr ? f->Fenster() : nullptr;
 }
 
 void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     rString = f->art == Fensterart::Eingabe ? SeitenText(f->nummer) : f->text;
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     const CString text(lpszString);
     if (f->art != Fensterart::Eingabe) {
@@ -423,18 +357,19 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
     // A result that changed is read out once the command is done.
     if (neu && (f->stil & ES_READONLY) && !text.IsEmpty())
-        ferolant_seite_ansage((NameVon(f) + ": " + text.ToUtf8()).c_str());
+        ferolant_seite_ansage(
+            (dialogmanager::Zugriffsname(f).ToUtf8() + ": " + text.ToUtf8()).c_str());
     Melde(f, EN_CHANGE);
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return BST_UNCHECKED;
     return ferolant_seite_haken(f->nummer) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return;
     ferolant_seite_setze_haken(f->nummer, nCheck == BST_CHECKED ? 1 : 0);
 }
@@ -442,7 +377,7 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     *lpRect = RECT{0, 0, 0, 0};
-    if (HWND__* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
+    if (Seitenfenster* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
         *lpRect = RECT{0, 0, f->breite, f->hoehe};
 }
 
@@ -456,10 +391,10 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     const CString text(lpszText);
     // The platform's caption when none is given.
     const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
-    auto box = std::make_unique<HWND__>();
+    auto box = std::make_unique<Seitenfenster>();
     box->dialog = box.get();
     box->nummer = NeueNummer();
-    auto ok = std::make_unique<HWND__>();
+    auto ok = std::make_unique<Seitenfenster>();
     ok->art = Fensterart::Knopf;
     ok->id = IDOK;
     ok->dialog = box.get();
@@ -491,38 +426,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     return IDOK;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
-    switch (message) {
-        case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) return SendMessage(WM_CLOSE);
-            return 0;  // the page has no moving, sizing or minimising of its own
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog)
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Element(f, IDCANCEL)));
-            return 0;
-        case WM_SETICON: {
-            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            HICON neu = reinterpret_cast<HICON>(lParam);
-            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
-            if (f->art == Fensterart::Dialog) {
-                // The page shows one icon in every size; the small one is asked for in the
-                // title bar and the tab, so it wins.
-                HICON zeigen = f->kleinesSymbol != nullptr ? f->kleinesSymbol : f->grossesSymbol;
-                CWinApp* app = AfxGetApp();
-                const bool haupt = app != nullptr && app->m_pMainWnd == f->wnd;
-                ferolant_seite_fenstersymbol(f->nummer, zeigen != nullptr ? zeigen->nummer : -1,
-                                             haupt ? 1 : 0);
-            }
-            return reinterpret_cast<LRESULT>(alt);
-        }
-        default:
-            // Painting, erasing and colour requests: the page draws the standard look.
-            return 0;
-    }
+LRESULT Zeichenbehandlung(HWND__*, UINT, WPARAM, LPARAM) {
+    // Painting, erasing and colour requests: the page draws the standard look.
+    return 0;
 }
 
 // --- drawing contexts
@@ -536,7 +442,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : 
     m_hDC = new HDC__();
     m_ps.hdc = m_hDC;
     if (m_hWnd != nullptr && m_hWnd->art == Fensterart::Dialog)
-        m_ps.rcPaint = RECT{0, 0, m_hWnd->breite, m_hWnd->hoehe};
+        m_ps.rcPaint = RECT{0, 0, S(m_hWnd)->breite, S(m_hWnd)->hoehe};
 }
 
 CPaintDC::~CPaintDC() { delete m_hDC; }

@@ -14,8 +14,8 @@ mergeInto(LibraryManager.library, {
     fokusZiel: null,  // the control the focus goes back to after a box, until it is there
     langerDruck: 500,  // ms a finger rests for a long press, as on touch systems
     druckSpiel: 10,    // px it may move meanwhile
-    // What the program names for the page (Backend.h, Kennungen): the kinds of event with
-    // their numbers, the dialog keyboard's commands, the keys handed on, the dialog-unit letters.
+    // What the program names for the page (Backend.h, Kennungen): the kinds of event and the
+    // keys of the dialog's keyboard with their numbers, the dialog-unit letters.
     kennung: null,
 
     buehne: function() { return document.getElementById('ferolant'); },
@@ -150,12 +150,12 @@ mergeInto(LibraryManager.library, {
     // The keys the program handles itself (F1 its help, Alt+F4 closing) reach it and not the
     // browser, wherever the focus is.
     document.addEventListener('keydown', function(e) {
-      var taste = Ferolant.kennung.tasten[e.key];
-      if (taste === undefined || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (e.ctrlKey || e.metaKey || e.shiftKey) return;
+      var taste = e.key === 'F1' && !e.altKey ? 'F1' : e.key === 'F4' && e.altKey ? 'AltF4' : '';
+      if (!taste) return;
       e.preventDefault();
       var dialog = Ferolant.obersterDialog();
-      if (dialog)
-        Ferolant.melde(e.altKey ? 'Systemtaste' : 'Taste', Number(dialog.dataset.nummer), taste);
+      if (dialog) Ferolant.melde('Befehl', Number(dialog.dataset.nummer), Ferolant.kennung.tasten[taste]);
     });
     // A click on what takes no focus (the surface, a label, the title bar, beside a box)
     // leaves the keyboard focus where it is, as on the desktop.
@@ -206,11 +206,11 @@ mergeInto(LibraryManager.library, {
       if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Escape') {
         e.preventDefault();
-        Ferolant.melde('Befehl', nummer, Ferolant.kennung.befehle.Abbrechen);
+        Ferolant.melde('Befehl', nummer, Ferolant.kennung.tasten.Escape);
       } else if (e.key === 'Enter' && !e.shiftKey && e.target.tagName !== 'BUTTON') {
         // Enter anywhere but on a button presses the default button.
         e.preventDefault();
-        Ferolant.melde('Befehl', nummer, Ferolant.kennung.befehle.OK);
+        Ferolant.melde('Befehl', nummer, Ferolant.kennung.tasten.Enter);
       }
     });
     if (modal) wurzel.addEventListener('cancel', function(e) { e.preventDefault(); });

@@ -96,7 +96,7 @@ describe('keys the program handles itself', () => {
     await ruhig(page);
     const kennung = await page.evaluate(() => Ferolant.kennung.tasten);
     assert.deepEqual(await page.evaluate(() => window.gemeldet), [
-      { art: 'Taste', wert: kennung.F1 }, { art: 'Systemtaste', wert: kennung.F4 }]);
+      { art: 'Befehl', wert: kennung.F1 }, { art: 'Befehl', wert: kennung.AltF4 }]);
     // Closing is refused (the cancel button is disabled); the field keeps the focus.
     assert.equal(await page.locator('#ferolant div.fenster').count(), 1);
     assert.equal((await fokus(page)).id, IDC_GRUNDKAPITAL);
