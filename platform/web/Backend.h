@@ -17,7 +17,6 @@ struct HICON__ {
     int nummer = -1;  // the icon group as the page keeps it (an .ico file)
 };
 
-// The page knows the kinds of window (Fensterart) by their numbers (Seite.js).
 struct Seitenfenster : HWND__ {
     int nummer = 0;  // the element's number in the page
     DWORD exStil = 0;
@@ -62,8 +61,7 @@ struct Ereignis {
         Klick = 1,      // a button or check box was pressed
         Fokus = 2,      // an edit field got the keyboard focus
         Aenderung = 3,  // the user changed an edit field's text
-        Befehl = 4,     // a key of the dialog's keyboard (wert: dialogmanager::Taste, 1 Enter,
-                        // 2 Escape, 3 F1, 4 Alt+F4)
+        Befehl = 4,     // a key of the dialog's keyboard (wert: its dialogmanager::Taste)
         Menue = 5,      // the window menu was asked for
         Menuewahl = 6,  // an entry of the window menu was chosen (wert: its id, 0: none)
     };
@@ -71,6 +69,14 @@ struct Ereignis {
     int nummer = 0;  // the window it happened in
     int wert = 0;
 };
+
+// What the page knows of the program by name, handed over before the first window: the kinds
+// of event and the keys of the dialog's keyboard with their numbers, and the letters of the
+// dialog font's average width.
+std::string Kennungen();
+
+// A window's kind as the page names it.
+const char* ArtName(Fensterart art);
 
 // Waits for the page's next event; the program stays suspended (Asyncify) meanwhile.
 Ereignis WarteAufEreignis();

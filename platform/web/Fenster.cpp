@@ -1,13 +1,17 @@
 // Windows in the page: the records behind the handles, the event loop and CWnd's operations.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Backend.h"
 #include "Bedienhilfe.h"
+#include "Dialogeinheiten.h"
+#include "Json.h"
 #include "Seite.h"
 
 // Suspends the program (Asyncify) until the page has an event, then writes it to puffer.
@@ -31,26 +35,48 @@ CString SeitenText(int nummer) {
 
 bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
+// Tells the page when what it knows of a window's name changes.
+void NenneSeite(Seitenfenster* f, const JsonSchreiber& j) {
+    if (j.Ergebnis() == f->name) return;
+    f->name = j.Ergebnis();
+    ferolant_seite_name(f->nummer, f->name.c_str());
+}
+
 // Links each control of the application's table to the page elements that label it (a
-// button to its own text first) and gives it the table's description.
+// button to its own text first) and gives it the table's description. An owned dialog (a box
+// such as the About box) is described by its texts that label no control, which a screen reader
+// reads as the box opens.
 void Benenne(Seitenfenster* dialog) {
+    std::vector<const HWND__*> alleLabels;
     for (const auto& e : dialog->elemente) {
         Seitenfenster* f = S(e.get());
         const Bedienhilfe* h = dialogmanager::HilfeFuer(f);
         if (h == nullptr) continue;
-        std::string nummern;
-        for (const HWND__* label : dialogmanager::Beschriftungen(f))
-            nummern += ' ' + std::to_string(S(label)->nummer);
-        if (!nummern.empty() && f->art != Fensterart::Eingabe)
-            nummern = std::to_string(f->nummer) + nummern;
-        else if (!nummern.empty())
-            nummern.erase(0, 1);
-        const char* beschreibung = h->beschreibung != nullptr ? h->beschreibung : "";
-        std::string schluessel = nummern + '\n' + beschreibung;
-        if (schluessel == f->name) continue;
-        f->name = std::move(schluessel);
-        ferolant_seite_name(f->nummer, beschreibung, nummern.c_str());
+        const std::vector<HWND__*> labels = dialogmanager::Beschriftungen(f);
+        alleLabels.insert(alleLabels.end(), labels.begin(), labels.end());
+        JsonSchreiber j;
+        j.Objekt().Schluessel("benanntVon").Liste();
+        if (!labels.empty() && f->art != Fensterart::Eingabe) j.Zahl(f->nummer);
+        for (const HWND__* label : labels) j.Zahl(S(label)->nummer);
+        j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "").Ende();
+        NenneSeite(f, j);
     }
+    if (dialog->owner == nullptr) return;
+    JsonSchreiber j;
+    j.Objekt().Schluessel("beschriebenVon").Liste();
+    for (const auto& e : dialog->elemente) {
+        const Seitenfenster* f = S(e.get());
+        if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
+        if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
+            j.Zahl(f->nummer);
+    }
+    j.Ende().Ende();
+    NenneSeite(dialog, j);
+}
+
+std::string CssFarbe(COLORREF c) {
+    return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
+           std::to_string(GetBValue(c)) + ')';
 }
 
 void FaerbeEins(Seitenfenster* f) {
@@ -58,17 +84,13 @@ void FaerbeEins(Seitenfenster* f) {
     const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
                                   reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
-    int farben[3] = {-1, -1, -1};
-    if (pinsel != nullptr) {
-        farben[0] = static_cast<int>(pinsel->farbe);
-        farben[1] = static_cast<int>(dc.textHintergrund);
-        farben[2] = static_cast<int>(dc.textFarbe);
-    }
-    std::string schluessel = std::to_string(farben[0]) + ',' + std::to_string(farben[1]) + ',' +
-                             std::to_string(farben[2]);
+    // Without a brush the control keeps the page's standard look.
+    const std::string flaeche = pinsel != nullptr ? CssFarbe(pinsel->farbe) : "";
+    const std::string text = pinsel != nullptr ? CssFarbe(dc.textFarbe) : "";
+    std::string schluessel = flaeche + ';' + text;
     if (schluessel == f->farben) return;
     f->farben = std::move(schluessel);
-    ferolant_seite_farben(f->nummer, farben[0], farben[1], farben[2]);
+    ferolant_seite_farben(f->nummer, flaeche.c_str(), text.c_str());
 }
 
 void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& e) {
@@ -110,26 +132,19 @@ void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& 
         }
         case Ereignis::Menue: {
             if (!dialog->systemmenue) break;
-            std::string json = "[";
+            JsonSchreiber json;
+            json.Liste();
             for (const auto& eintrag : dialog->systemmenue->eintraege) {
-                if (json.size() > 1) json += ',';
-                if (eintrag.flags & MF_SEPARATOR) {
-                    json += "{\"trenner\":true}";
-                    continue;
-                }
-                std::string text;
-                for (const char c : eintrag.text.ToUtf8()) {
-                    if (c == '"' || c == '\\') text += '\\';
-                    if (c == '\t') {
-                        text += "\\t";
-                        continue;
-                    }
-                    text += c;
-                }
-                json += "{\"id\":" + std::to_string(eintrag.id) + ",\"text\":\"" + text + "\"}";
+                json.Objekt();
+                if (eintrag.flags & MF_SEPARATOR)
+                    json.Feld("trenner", true);
+                else
+                    json.Feld("id", static_cast<long long>(eintrag.id))
+                        .Feld("text", eintrag.text.ToUtf8());
+                json.Ende();
             }
-            json += "]";
-            ferolant_seite_menue(dialog->nummer, json.c_str());
+            json.Ende();
+            ferolant_seite_menue(dialog->nummer, json.Ergebnis().c_str());
             // The menu is modal: until an entry is chosen or the menu closes, nothing else.
             for (;;) {
                 const Ereignis wahl = backend::WarteAufEreignis();
@@ -148,6 +163,47 @@ void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& 
 }  // namespace
 
 namespace backend {
+
+std::string Kennungen() {
+    const std::pair<const char*, int> ereignisse[] = {
+        {"Klick", Ereignis::Klick},         {"Fokus", Ereignis::Fokus},
+        {"Aenderung", Ereignis::Aenderung}, {"Befehl", Ereignis::Befehl},
+        {"Menue", Ereignis::Menue},         {"Menuewahl", Ereignis::Menuewahl},
+    };
+    // The keys of the dialog's keyboard that the page hands on, by the dialog manager's numbers.
+    using dialogmanager::Taste;
+    const std::pair<const char*, Taste> tasten[] = {
+        {"Enter", Taste::Enter},
+        {"Escape", Taste::Escape},
+        {"F1", Taste::F1},
+        {"AltF4", Taste::AltF4},
+    };
+    JsonSchreiber j;
+    j.Objekt().Schluessel("ereignisse").Objekt();
+    for (const auto& [name, art] : ereignisse) j.Feld(name, art);
+    j.Ende().Schluessel("tasten").Objekt();
+    for (const auto& [name, taste] : tasten) j.Feld(name, static_cast<int>(taste));
+    j.Ende();
+    j.Feld("buchstaben", dialogeinheiten::kBuchstaben);
+    j.Ende();
+    return j.Ergebnis();
+}
+
+const char* ArtName(Fensterart art) {
+    switch (art) {
+        case Fensterart::Dialog:
+            return "Dialog";
+        case Fensterart::Knopf:
+            return "Knopf";
+        case Fensterart::Haken:
+            return "Haken";
+        case Fensterart::Eingabe:
+            return "Eingabe";
+        case Fensterart::Statik:
+            return "Statik";
+    }
+    return "Statik";
+}
 
 int NeueNummer() {
     static int naechste = 0;
@@ -330,6 +386,7 @@ BOOL CWnd::IsIconic() const {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    constexpr UINT MB_ICONMASK = 0x000000F0;
     const CString text(lpszText);
     // The platform's caption when none is given.
     const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
@@ -344,8 +401,16 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     Anmelden(box.get());
     Anmelden(ok.get());
     const int vorher = ferolant_seite_fokus_nummer();
-    ferolant_seite_meldung(box->nummer, text.ToUtf8().c_str(), caption.ToUtf8().c_str(),
-                           nType & 0xF0, ok->nummer);
+    JsonSchreiber meldung;
+    meldung.Objekt()
+        .Feld("nummer", box->nummer)
+        .Feld("text", text.ToUtf8())
+        .Feld("caption", caption.ToUtf8())
+        // The page draws the one icon the program's boxes show.
+        .Feld("symbol", (nType & MB_ICONMASK) == MB_ICONINFORMATION ? "information" : "")
+        .Feld("ok", ok->nummer)
+        .Ende();
+    ferolant_seite_meldung(meldung.Ergebnis().c_str());
     // The owner takes no input while the box is open: only its OK button counts.
     for (;;) {
         const Ereignis e = WarteAufEreignis();

@@ -73,6 +73,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A COLORREF as CSS: red in the low byte.
+  $Farbe: function(c) {
+    return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
+  },
+
   $Leinwand__deps: ['$Ferolant'],
   $Leinwand: function(nummer) {
     var el = Ferolant.elemente[nummer];
@@ -83,24 +88,24 @@ mergeInto(LibraryManager.library, {
     return ctx;
   },
 
-  ferolant_tabelle_flaeche__deps: ['$Leinwand', '$Ferolant'],
+  ferolant_tabelle_flaeche__deps: ['$Leinwand', '$Farbe'],
   ferolant_tabelle_flaeche: function(nummer, l, t, r, b, farbe) {
     var ctx = Leinwand(nummer);
     if (!ctx) return;
-    ctx.fillStyle = Ferolant.farbe(farbe);
+    ctx.fillStyle = Farbe(farbe);
     ctx.fillRect(l, t, r - l, b - t);
   },
 
   // One pixel wide, the end point left out, as the platform draws lines.
-  ferolant_tabelle_linie__deps: ['$Leinwand', '$Ferolant'],
+  ferolant_tabelle_linie__deps: ['$Leinwand', '$Farbe'],
   ferolant_tabelle_linie: function(nummer, x0, y0, x1, y1, farbe) {
     var ctx = Leinwand(nummer);
     if (!ctx) return;
-    ctx.fillStyle = Ferolant.farbe(farbe);
+    ctx.fillStyle = Farbe(farbe);
     if (y0 === y1) ctx.fillRect(Math.min(x0, x1), y0, Math.abs(x1 - x0), 1);
     else if (x0 === x1) ctx.fillRect(x0, Math.min(y0, y1), 1, Math.abs(y1 - y0));
     else {
-      ctx.strokeStyle = Ferolant.farbe(farbe);
+      ctx.strokeStyle = Farbe(farbe);
       ctx.beginPath();
       ctx.moveTo(x0 + 0.5, y0 + 0.5);
       ctx.lineTo(x1 + 0.5, y1 + 0.5);
@@ -108,12 +113,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  ferolant_tabelle_text__deps: ['$Leinwand', '$Ferolant'],
+  ferolant_tabelle_text__deps: ['$Leinwand', '$Farbe'],
   ferolant_tabelle_text: function(nummer, text, l, t, r, b, format, farbe) {
     var ctx = Leinwand(nummer);
     if (!ctx) return;
     var s = UTF8ToString(text);
-    ctx.fillStyle = Ferolant.farbe(farbe);
+    ctx.fillStyle = Farbe(farbe);
     ctx.textBaseline = (format & 4) ? 'middle' : 'top';
     var x = l;
     if (format & 2) { ctx.textAlign = 'right'; x = r; }
