@@ -110,7 +110,7 @@ else
         dpkg -L ferolant >"$arbeit/dateien"
         pruefe "dpkg lists /usr/bin/ferolant as the package's" grep -qx /usr/bin/ferolant "$arbeit/dateien"
         pruefe "the installed program starts and ends through \"Beenden\" with status 0" \
-            xvfb-run -a -s "-screen 0 1280x1024x24" bash packaging/pruefen/starten.sh /usr/bin/ferolant
+            env PYTHONPATH=tests /usr/bin/python3 packaging/pruefen/starten.py /usr/bin/ferolant
         "${als_root[@]}" dpkg --purge ferolant >"$arbeit/purge.log" 2>&1
         uebrig=$(while read -r pfad; do
             # Folders shared with other packages stay; everything of ferolant's own must go.
