@@ -27,15 +27,22 @@ class Fehler(AssertionError):
 
 
 class Pruefungen:
-    """Checks that are counted and reported; the test goes on after a failed one."""
+    """Checks that are counted and reported; the test goes on after a failed one. laut also
+    names each check that passed."""
 
-    def __init__(self):
+    def __init__(self, laut=False):
         self.fehler = []
+        self.bestanden = 0
+        self.laut = laut
 
     def __call__(self, bedingung, text):
         if not bedingung:
             self.fehler.append(text)
             print("FAILED: " + text, flush=True)
+        else:
+            self.bestanden += 1
+            if self.laut:
+                print("ok: " + text, flush=True)
         return bedingung
 
 
@@ -54,6 +61,7 @@ def lauf(haupt, *argumente):
         traceback.print_exc()
         sys.exit(1)
     if pruefungen is not None and pruefungen.fehler:
-        print(f"{len(pruefungen.fehler)} checks failed", flush=True)
+        print(f"{pruefungen.bestanden} checks passed, {len(pruefungen.fehler)} failed",
+              flush=True)
         sys.exit(1)
     sys.exit(0)

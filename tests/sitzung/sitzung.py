@@ -256,6 +256,56 @@ class Sitzung:
 
         warte(bereit, "Orca did not start", 60)
 
+    def wine(self, praefix, bleibend=True):
+        """A Wine prefix made new in PRAEFIX, and (bleibend) one Wine session that stays until
+        the session ends, booted before this returns. Every Wine process that finds no running wineserver
+        starts a session of its own, the first process of a session boots it while the others
+        wait, and Debian's wineserver ends a session as soon as its last process has ended: so
+        the prefix is made in a session of its own, and the tests then run in one persistent
+        session instead of racing into new ones. Without a window manager Wine must not wait
+        for one; Wine's .NET and HTML engines would offer to install themselves, its menu
+        builder would write menu entries for the desktop."""
+        braucht("wine", "wineboot:wine", "wineserver:wine")
+        u = os.environ
+        u.update(WINEPREFIX=praefix, WINEDEBUG="-all",
+                 WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+        u.pop("XDG_RUNTIME_DIR", None)
+        self._wine_aufraeumen(praefix)
+        shutil.rmtree(praefix, ignore_errors=True)
+        self.wineprefix = praefix
+        befehle = [["wineboot", "--init"], ["wineserver", "-w"]]
+        if bleibend:
+            befehle.append(["wineserver", "-p"])
+        # The first process of the persistent session: it returns once the session has booted.
+        befehle.append(["wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
+                        "Managed", "/d", "N", "/f"])
+        if not bleibend:
+            befehle.append(["wineserver", "-w"])
+        for befehl in befehle:
+            subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           check=True, timeout=600)
+
+    @staticmethod
+    def _wine_aufraeumen(praefix):
+        """The wineserver's socket folder lies outside the prefix: Debian's wineserver makes
+        $TMPDIR/wine-XXXXXX and names it in the prefix, Wine's own build uses
+        /tmp/.wine-UID/server-DEV-INODE. Both go with the prefix."""
+        if not os.path.isdir(praefix):
+            return
+        try:
+            with open(os.path.join(praefix, "wineserver")) as f:
+                shutil.rmtree(os.path.join(tempfile.gettempdir(), f.read().strip()),
+                              ignore_errors=True)
+        except FileNotFoundError:
+            pass
+        st = os.stat(praefix)
+        benutzer = f"/tmp/.wine-{os.getuid()}"
+        shutil.rmtree(f"{benutzer}/server-{st.st_dev:x}-{st.st_ino:x}", ignore_errors=True)
+        try:
+            os.rmdir(benutzer)
+        except OSError:
+            pass
+
     # --- reading what was written
 
     @staticmethod
@@ -285,6 +335,10 @@ class Sitzung:
         return False
 
     def beende(self):
+        if getattr(self, "wineprefix", None):
+            subprocess.run(["wineserver", "-k"], capture_output=True)
+            subprocess.run(["wineserver", "-w"], capture_output=True, timeout=120)
+            self._wine_aufraeumen(self.wineprefix)
         for _, prozess in reversed(self.prozesse):
             if prozess.poll() is None:
                 try:
