@@ -258,9 +258,9 @@ class Sitzung:
 
     def wine(self, praefix, bleibend=True):
         """A Wine prefix made new in PRAEFIX, and (bleibend) one Wine session that stays until
-        the session ends, booted before this returns. Every Wine process that finds no running wineserver
-        starts a session of its own, the first process of a session boots it while the others
-        wait, and Debian's wineserver ends a session as soon as its last process has ended: so
+        the session ends, booted before this returns. Every Wine process that finds no running
+        wineserver starts a session of its own, the first process of a session boots it while
+        the others wait, and Debian's wineserver ends a session as soon as its last process has ended: so
         the prefix is made in a session of its own, and the tests then run in one persistent
         session instead of racing into new ones. Without a window manager Wine must not wait
         for one; Wine's .NET and HTML engines would offer to install themselves, its menu
