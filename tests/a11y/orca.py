@@ -82,21 +82,32 @@ def haupt(programm, replay, ordner):
         def taste(*tasten):
             x11.taste(*tasten)
 
+        def orcas_fokus():
+            """Where Orca's focus is, as its log says after each event it handled."""
+            orte = re.findall(r"locusOfFocus: (\[[^]]*\])", s.lies_datei(log))
+            return orte[-1] if orte else None
+
         def tabs(n, t):
+            """Moves the focus N times, each time after Orca has followed the last move, as a
+            user who listens does: a burst of moves makes Orca drop focus events it has fallen
+            behind on, the last one too."""
             for _ in range(n):
+                vorher = orcas_fokus()
                 taste(t)
+                warte(lambda: orcas_fokus() != vorher,
+                      f"Orca's focus stays on {vorher} after {t}", 30)
 
         lauf_ = s.programm([programm], zugaenglich=True)
         x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
                                   os.path.basename(programm)))
         hoere("Beenden")
-        taste("Tab")
+        tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)
-        taste("Tab")
+        tabs(1, "Tab")
         hoere("Zinssatz")
         x11.tippe("5", 60)
-        taste("Tab")
+        tabs(1, "Tab")
         hoere("Laufzeit")
         x11.tippe("2", 60)
         # On to "=": the years field, the result, the twelve keys of the pad and the interest

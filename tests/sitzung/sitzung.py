@@ -7,7 +7,6 @@ started first; its scratch folder goes too, unless SITZUNG_BEHALTEN is set.
 The session's environment is the process's own (os.environ), so that the test's own clients
 (pyatspi) and every program it starts see the same display and buses.
 """
-import fcntl
 import os
 import select
 import shutil
@@ -44,7 +43,6 @@ class Sitzung:
         os.makedirs(self.ordner, exist_ok=True)
         self.prozesse = []  # (name, Popen), in the order started
         self.programme = []  # the logs of the programs under test, shown when the test fails
-        self.sperren = []
         self._umgebung = dict(os.environ)
         u = os.environ
         for name in ("home", "config", "run", "data", "cache", "tmp"):
@@ -104,12 +102,13 @@ class Sitzung:
     # --- the parts of a session
 
     def x(self):
-        """A virtual X server; DISPLAY names it once it accepts clients."""
-        braucht("Xvfb:xvfb")
+        """A virtual X server; DISPLAY names it once it serves clients."""
+        braucht("Xvfb:xvfb", "xprop:x11-utils")
         lesen, schreiben = os.pipe()
         breite, hoehe = BILDSCHIRM
-        self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
-                     f"{breite}x{hoehe}x24", "-nolisten", "tcp"], "xvfb", pass_fds=(schreiben,))
+        xvfb = self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                            f"{breite}x{hoehe}x24", "-nolisten", "tcp"], "xvfb",
+                           pass_fds=(schreiben,))
         os.close(schreiben)
         try:
             warte(lambda: select.select([lesen], [], [], 0)[0], "Xvfb did not start")
@@ -117,8 +116,22 @@ class Sitzung:
         finally:
             os.close(lesen)
         if not nummer.isdigit():
-            raise Fehler(f"Xvfb gave no display number ({nummer!r})")
-        os.environ["DISPLAY"] = ":" + nummer
+            raise Fehler(f"Xvfb gave no display number ({nummer!r}):\n" + self.lies("xvfb"))
+        anzeige = ":" + nummer
+        # Ready once a client is served: the number alone has been seen to come a moment
+        # before the server takes clients, under load.
+        gesehen = {"text": ""}
+
+        def bedient():
+            if xvfb.poll() is not None:
+                raise Fehler(f"Xvfb ended with status {xvfb.returncode}:\n" + self.lies("xvfb"))
+            r = subprocess.run(["xprop", "-display", anzeige, "-root", "_XKB_RULES_NAMES"],
+                               capture_output=True, text=True)
+            gesehen["text"] = r.stderr
+            return r.returncode == 0
+
+        warte(bedient, lambda: f"Xvfb on {anzeige} serves no client: {gesehen['text']}")
+        os.environ["DISPLAY"] = anzeige
         os.environ["QT_QPA_PLATFORM"] = "xcb"
 
     def bus(self):
@@ -177,14 +190,21 @@ class Sitzung:
         """The window manager, ready once it says on the root window that it manages the
         screen and activates windows."""
         braucht("openbox", "xprop:x11-utils")
-        self.starte(["openbox", "--sm-disable"], "openbox")
+        openbox = self.starte(["openbox", "--sm-disable"], "openbox")
+        gesehen = {"xprop": ""}
 
         def bereit():
+            if openbox.poll() is not None:
+                raise Fehler(f"openbox ended with status {openbox.returncode}:\n"
+                             + self.lies("openbox"))
             pruef = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                     "_NET_SUPPORTED"], capture_output=True, text=True)
+            gesehen["xprop"] = pruef.stdout + pruef.stderr
             return "window id" in pruef.stdout and "_NET_ACTIVE_WINDOW" in pruef.stdout
 
-        warte(bereit, "openbox does not announce _NET_ACTIVE_WINDOW in _NET_SUPPORTED")
+        warte(bereit, lambda: "openbox does not announce _NET_ACTIVE_WINDOW in _NET_SUPPORTED; "
+                              f"the root window shows:\n{gesehen['xprop'][:2000]}\n"
+                              f"openbox said:\n{self.lies('openbox')}")
 
     def weston(self):
         """A headless Wayland compositor (software renderer; its screenshooter is part of its
@@ -224,29 +244,12 @@ class Sitzung:
               "speech-dispatcher does not speak")
 
     def orca(self, log):
-        """Orca with its debug log written line by line to LOG, ready once it has spoken.
-        Orca refuses to start while any other Orca of the same user runs on the machine,
-        whatever its session: one run at a time, and a screen reader someone else runs must
-        end first."""
+        """Orca with its debug log written line by line to LOG, ready once it has spoken. It
+        is this session's own (orca_start.py), beside any other Orca on the machine."""
         braucht("orca")
-        sperre = open(os.path.join(self._umgebung.get("TMPDIR", "/tmp"),
-                                   f"ferolant-orca-{os.getuid()}.lock"), "w")
-        self.sperren.append(sperre)
-
-        def gesperrt():
-            try:
-                fcntl.flock(sperre, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return True
-            except BlockingIOError:
-                return False
-
-        warte(gesperrt, "another Orca test holds the lock", 300)
-        warte(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                     capture_output=True).returncode == 1,
-              "another Orca of this user is running; it must end first", 120)
         os.makedirs(self.pfad("orca"))
         umgebung = dict(os.environ, LANG="de_DE.UTF-8")
-        orca = self.starte([sys.executable, os.path.join(HIER, "orca_zeilenweise.py"), log,
+        orca = self.starte([sys.executable, os.path.join(HIER, "orca_start.py"), log,
                             "--debug-file", log, "-u", self.pfad("orca")], "orca", env=umgebung)
 
         def bereit():
@@ -351,8 +354,6 @@ class Sitzung:
             except subprocess.TimeoutExpired:
                 os.killpg(prozess.pid, signal.SIGKILL)
                 prozess.wait()
-        for sperre in self.sperren:
-            sperre.close()
         os.environ.clear()
         os.environ.update(self._umgebung)
         if os.environ.get("SITZUNG_BEHALTEN"):
