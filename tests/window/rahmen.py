@@ -70,9 +70,12 @@ def haupt(programm, ordner):
                 return "FEROLANT_BEREIT" in s.lies(protokoll)
 
             warte(hoert, f"xev does not report the events of the {name}")
+            # The window manager takes the request once it manages the window in normal state.
+            warte(lambda: "Normal" in x11.eigenschaft(fenster, "WM_STATE"),
+                  f"openbox does not manage the {name}")
             x11.xdotool("windowminimize", fenster)
             zurueck = versuche(lambda: "UnmapNotify" in s.lies(protokoll)
-                               and x11.sichtbar(fenster) and x11.sichtbar(haupt_), 10)
+                               and x11.sichtbar(fenster) and x11.sichtbar(haupt_), 30)
             spion.terminate()
             pruefe("UnmapNotify" in s.lies(protokoll), f"openbox did not iconify the {name}")
             pruefe(zurueck, f"after iconifying the {name} not both windows are on screen")
