@@ -8,7 +8,7 @@ The session's environment is the process's own (os.environ), so that the test's 
 (pyatspi) and every program it starts see the same display and buses.
 """
 import os
-import random
+import select
 import shutil
 import signal
 import socket
@@ -102,34 +102,38 @@ class Sitzung:
     # --- the parts of a session
 
     def x(self):
-        """A virtual X server; DISPLAY names it once it serves clients. Its number is drawn
-        from a range that no one scans: servers that pick the first free number themselves
-        (Xvfb -displayfd from 0, xvfb-run -a from 99), started side by side, have been seen to
-        take a socket from one another. Two servers never share a number: each holds the
-        number's lock file, and a number taken already makes the server end, so another is
-        drawn."""
+        """A virtual X server; DISPLAY names it once it serves clients. It does not reset when
+        its last client goes (-noreset): a server that resets refuses the client that comes in
+        that moment, such as the window manager right after the check that it serves."""
         braucht("Xvfb:xvfb", "xprop:x11-utils")
+        lesen, schreiben = os.pipe()
         breite, hoehe = BILDSCHIRM
+        xvfb = self.starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                            f"{breite}x{hoehe}x24", "-nolisten", "tcp", "-noreset"], "xvfb",
+                           pass_fds=(schreiben,))
+        os.close(schreiben)
+        try:
+            warte(lambda: select.select([lesen], [], [], 0)[0],
+                  lambda: "Xvfb did not start:\n" + self.lies("xvfb"))
+            nummer = os.read(lesen, 64).decode().strip()
+        finally:
+            os.close(lesen)
+        if not nummer.isdigit():
+            raise Fehler(f"Xvfb gave no display number ({nummer!r}):\n" + self.lies("xvfb"))
+        anzeige = ":" + nummer
         gesehen = {"text": ""}
-        for _ in range(20):
-            anzeige = f":{random.randrange(300, 1000)}"
-            xvfb = self.starte(["Xvfb", anzeige, "-screen", "0", f"{breite}x{hoehe}x24",
-                                "-nolisten", "tcp"], "xvfb")
 
-            def bedient():
-                if xvfb.poll() is not None:
-                    return True
-                r = subprocess.run(["xprop", "-display", anzeige, "-root", "_XKB_RULES_NAMES"],
-                                   capture_output=True, text=True)
-                gesehen["text"] = r.stderr
-                return r.returncode == 0
+        def bedient():
+            if xvfb.poll() is not None:
+                raise Fehler(f"Xvfb ended with status {xvfb.returncode}:\n" + self.lies("xvfb"))
+            r = subprocess.run(["xprop", "-display", anzeige, "-root", "_XKB_RULES_NAMES"],
+                               capture_output=True, text=True)
+            gesehen["text"] = r.stderr
+            return r.returncode == 0
 
-            warte(bedient, lambda: f"Xvfb on {anzeige} serves no client: {gesehen['text']}")
-            if xvfb.poll() is None:
-                os.environ["DISPLAY"] = anzeige
-                os.environ["QT_QPA_PLATFORM"] = "xcb"
-                return
-        raise Fehler("Xvfb found no free display number:\n" + self.lies("xvfb"))
+        warte(bedient, lambda: f"Xvfb on {anzeige} serves no client: {gesehen['text']}")
+        os.environ["DISPLAY"] = anzeige
+        os.environ["QT_QPA_PLATFORM"] = "xcb"
 
     def bus(self):
         """A session bus of the session's own. The services it starts on demand get the
