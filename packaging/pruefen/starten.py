@@ -13,7 +13,7 @@ def haupt(programm):
     with Sitzung() as s:
         s.x()
         lauf_ = s.programm([programm])
-        fenster = x11.fenster(f"{programm}'s window", "--pid", str(lauf_.pid))
+        fenster = x11.fenster(f"{programm}'s window", "--pid", str(lauf_.pid), prozess=lauf_)
         x11.xdotool("windowfocus", "--sync", fenster, "key", "Return")
         s.ende_von(lauf_, 'Enter on "Beenden"')
 

@@ -99,7 +99,7 @@ def pruefungen(s):
          "the program is not on the accessibility bus")
     APP = anwendung()
     x11.aktiviere(x11.fenster("the program's window", "--pid", str(PID), "--class",
-                              os.path.basename(PROGRAMM)))
+                              os.path.basename(PROGRAMM), prozess=LAUF))
     DIALOG = APP.getChildAtIndex(0)
     KINDER = [DIALOG.getChildAtIndex(i) for i in range(DIALOG.childCount)]
 

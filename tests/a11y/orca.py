@@ -99,7 +99,7 @@ def haupt(programm, replay, ordner):
 
         lauf_ = s.programm([programm], zugaenglich=True)
         x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
-                                  os.path.basename(programm)))
+                                  os.path.basename(programm), prozess=lauf_))
         hoere("Beenden")
         tabs(1, "Tab")
         hoere("Grundkapital")

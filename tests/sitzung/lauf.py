@@ -27,13 +27,11 @@ class Fehler(AssertionError):
 
 
 class Pruefungen:
-    """Checks that are counted and reported; the test goes on after a failed one. laut also
-    names each check that passed."""
+    """Checks that are counted and reported; the test goes on after a failed one."""
 
-    def __init__(self, laut=False):
+    def __init__(self):
         self.fehler = []
         self.bestanden = 0
-        self.laut = laut
 
     def __call__(self, bedingung, text):
         if not bedingung:
@@ -41,8 +39,6 @@ class Pruefungen:
             print("FAILED: " + text, flush=True)
         else:
             self.bestanden += 1
-            if self.laut:
-                print("ok: " + text, flush=True)
         return bedingung
 
 

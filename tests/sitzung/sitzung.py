@@ -260,11 +260,11 @@ class Sitzung:
 
         warte(bereit, "Orca did not start", 60)
 
-    def wine(self, praefix, bleibend=True):
-        """A Wine prefix made new in PRAEFIX, and (bleibend) one Wine session that stays until
-        the session ends, booted before this returns. Every Wine process that finds no running
-        wineserver starts a session of its own, the first process of a session boots it while
-        the others wait, and Debian's wineserver ends a session as soon as its last process has ended: so
+    def wine(self, praefix):
+        """A Wine prefix made new in PRAEFIX, and one Wine session that stays until the session
+        ends, booted before this returns. Every Wine process that finds no running wineserver
+        starts a session of its own, the first process of a session boots it while the others
+        wait, and Debian's wineserver ends a session as soon as its last process has ended: so
         the prefix is made in a session of its own, and the tests then run in one persistent
         session instead of racing into new ones. Without a window manager Wine must not wait
         for one; Wine's .NET and HTML engines would offer to install themselves, its menu
@@ -277,14 +277,11 @@ class Sitzung:
         self._wine_aufraeumen(praefix)
         shutil.rmtree(praefix, ignore_errors=True)
         self.wineprefix = praefix
-        befehle = [["wineboot", "--init"], ["wineserver", "-w"]]
-        if bleibend:
-            befehle.append(["wineserver", "-p"])
-        # The first process of the persistent session: it returns once the session has booted.
-        befehle.append(["wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
-                        "Managed", "/d", "N", "/f"])
-        if not bleibend:
-            befehle.append(["wineserver", "-w"])
+        befehle = [["wineboot", "--init"], ["wineserver", "-w"], ["wineserver", "-p"],
+                   # The first process of the persistent session: it returns once the session
+                   # has booted.
+                   ["wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v",
+                    "Managed", "/d", "N", "/f"]]
         for befehl in befehle:
             subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            check=True, timeout=600)

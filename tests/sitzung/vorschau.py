@@ -17,7 +17,7 @@ def haupt(programm, bild, faktendatei):
         s.x()
         lauf_ = s.programm([programm])
         titel = fakten.titel(f, "IDD_FEROLANT_DIALOG")
-        fenster = x11.fenster(titel, "--name", x11.titelmuster(titel))
+        fenster = x11.fenster(titel, "--name", x11.titelmuster(titel), prozess=lauf_)
 
         # Painted once the dialog's corner shows the surface colour.
         def gemalt():

@@ -35,10 +35,16 @@ def fenster_liste(*suche):
     return r.stdout.split()
 
 
-def fenster(was, *suche, sekunden=30):
-    """The first visible window that `xdotool search` finds with these arguments."""
-    return warte(lambda: (fenster_liste(*suche) or [None])[0], f"no window shows: {was}",
-                 sekunden)
+def fenster(was, *suche, sekunden=30, prozess=None):
+    """The first visible window that `xdotool search` finds with these arguments; with
+    prozess, the wait ends as soon as that program has ended."""
+    def gefunden():
+        if prozess is not None and prozess.poll() is not None:
+            raise Fehler(f"the program ended (status {prozess.returncode}) before its window "
+                         f"showed: {was}")
+        return (fenster_liste(*suche) or [None])[0]
+
+    return warte(gefunden, f"no window shows: {was}", sekunden)
 
 
 def titelmuster(text):

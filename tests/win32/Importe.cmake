@@ -3,7 +3,10 @@
 # the packages:
 #   cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DPROGRAMM=Ferolant.exe -P Importe.cmake
 cmake_minimum_required(VERSION 3.25)
-set(systemdlls kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll)
+# Windows itself, and the screen-reader interfaces (oleacc, with COM in ole32 and oleaut32), which
+# come with every Windows.
+set(systemdlls kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll oleacc.dll ole32.dll
+    oleaut32.dll)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAMM} OUTPUT_VARIABLE kopf RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAMM}")

@@ -90,7 +90,7 @@ def haupt(programm, ordner):
 
         lauf_ = s.programm([programm])
         titel = fakten.titel(f, "IDD_FEROLANT_DIALOG")
-        haupt_ = x11.fenster(titel, "--name", x11.titelmuster(titel))
+        haupt_ = x11.fenster(titel, "--name", x11.titelmuster(titel), prozess=lauf_)
         hinweise(haupt_, "main window", minimieren=True)
 
         # The About box from the context menu: Shift+F10, the last entry, Enter.

@@ -29,7 +29,7 @@ def haupt(programm, glocke, ordner):
 
         lauf_ = s.programm([programm])
         titel = fakten.titel(fakten.lade(), "IDD_FEROLANT_DIALOG")
-        haupt_ = x11.fenster(titel, "--name", x11.titelmuster(titel))
+        haupt_ = x11.fenster(titel, "--name", x11.titelmuster(titel), prozess=lauf_)
         x11.aktiviere(haupt_)
         erwarte(0, "the start")
         x11.taste("Escape")

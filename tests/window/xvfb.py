@@ -16,7 +16,7 @@ def haupt(programm, pruefung, ordner):
         s.x()
         lauf_ = s.programm([programm])
         titel = fakten.titel(fakten.lade(), "IDD_FEROLANT_DIALOG")
-        x11.fenster(titel, "--name", x11.titelmuster(titel))
+        x11.fenster(titel, "--name", x11.titelmuster(titel), prozess=lauf_)
         bild = os.path.join(ordner, "ferolant.png")
         befund = {"text": ""}
 

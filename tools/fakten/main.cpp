@@ -106,54 +106,17 @@ private:
 
 #define FEROLANT_NAME(n) \
     { #n, n }
-// The names of res/resource.h, their numbers from the header itself. Every control of a
-// template must be named here, or the tool fails (below).
+// The names of res/resource.h (Kennungen.inc, the list of its names that the build writes),
+// their numbers from the header itself, and the platform's own that the templates use.
 constexpr std::pair<const char*, int> kKennungen[] = {
-    FEROLANT_NAME(IDM_ABOUTBOX),
-    FEROLANT_NAME(IDD_ABOUTBOX),
-    FEROLANT_NAME(IDS_ABOUTBOX),
-    FEROLANT_NAME(IDD_FEROLANT_DIALOG),
-    FEROLANT_NAME(IDR_MAINFRAME),
-    FEROLANT_NAME(IDC_STATIC),
+#include "Kennungen.inc"
     FEROLANT_NAME(IDOK),
     FEROLANT_NAME(IDCANCEL),
-    FEROLANT_NAME(IDC_ERGEBNIS),
-    FEROLANT_NAME(IDC_ZINSSATZ),
-    FEROLANT_NAME(IDC_LAUFZEIT),
-    FEROLANT_NAME(IDC_GRUNDKAPITAL),
-    FEROLANT_NAME(IDC_TASTE_5),
-    FEROLANT_NAME(IDC_TASTE_6),
-    FEROLANT_NAME(IDC_TASTE_1),
-    FEROLANT_NAME(IDC_TASTE_2),
-    FEROLANT_NAME(IDC_TASTE_0),
-    FEROLANT_NAME(IDC_TASTE_7),
-    FEROLANT_NAME(IDC_TASTE_3),
-    FEROLANT_NAME(IDC_TASTE_KOMMA),
-    FEROLANT_NAME(IDC_TASTE_4),
-    FEROLANT_NAME(IDC_TASTE_8),
-    FEROLANT_NAME(IDC_TASTE_9),
-    FEROLANT_NAME(IDC_TASTE_C),
-    FEROLANT_NAME(IDC_ZINSJAHRE),
-    FEROLANT_NAME(IDC_ZINSEN_NACH),
-    FEROLANT_NAME(IDC_TASTE_GLEICH),
-    FEROLANT_NAME(IDC_ZINSESZINS),
-    FEROLANT_NAME(IDC_LBL_ZINSESZINSEN),
-    FEROLANT_NAME(IDC_TASTE_C_ALL),
-    FEROLANT_NAME(IDC_LBL_ZINSEN_PRO_JAHR),
-    FEROLANT_NAME(IDC_LBL_OHNE_ZINSESZINS),
-    FEROLANT_NAME(IDC_LBL_ZINSEN_NACH),
-    FEROLANT_NAME(IDC_LBL_JAHRE_SIND),
-};
-constexpr std::pair<const char*, int> kDialoge[] = {
-    FEROLANT_NAME(IDD_FEROLANT_DIALOG),
-    FEROLANT_NAME(IDD_ABOUTBOX),
-};
-constexpr std::pair<const char*, int> kStrings[] = {
-    FEROLANT_NAME(IDS_ABOUTBOX),
 };
 constexpr std::pair<const char*, COLORREF> kFarben[] = {
     {"hintergrund", kFarbeHintergrund}, {"gruen", kFarbeGruen}, {"weiss", kFarbeWeiss},
-    {"schwarz", kFarbeSchwarz},         {"blau", kFarbeBlau},
+    {"schwarz", kFarbeSchwarz},         {"blau", kFarbeBlau},   {"kapital", kFarbeKapital},
+    {"zinsen", kFarbeZinsen},
 };
 
 // Style bits by name: those of every window, of the dialog, and of each control kind.
@@ -317,14 +280,16 @@ int main(int argc, char** argv) {
         j.Schluessel(name).Wert(static_cast<long long>(wert));
     j.Ende();
     j.Schluessel("strings").Objekt();
-    for (const auto& [name, id] : kStrings) {
+    for (const auto& [name, id] : kKennungen) {
+        if (std::string_view(name).substr(0, 4) != "IDS_") continue;
         const auto s = res.LadeString(static_cast<std::uint16_t>(id));
         gut = gut && s.has_value();
         j.Schluessel(name).Wert(s ? s->ToUtf8() : std::string());
     }
     j.Ende();
     j.Schluessel("dialoge").Objekt();
-    for (const auto& [name, id] : kDialoge) {
+    for (const auto& [name, id] : kKennungen) {
+        if (std::string_view(name).substr(0, 4) != "IDD_") continue;
         const auto vorlage = res.Dialog(static_cast<std::uint16_t>(id));
         if (!vorlage) {
             std::cerr << "ferolant-fakten: no template " << name << "\n";
