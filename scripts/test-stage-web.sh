@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Test stage: the browser edition, built once with emscripten and tested in one headless
 # Chromium: every bundled replay script through the page, a screenshot, an accessibility audit
-# with axe-core, the labels of the fields and the keyboard.
+# with axe-core, the labels of the fields and the keyboard; the dialog's behaviour under keys the
+# program handles itself, clicks and small screens; and what Orca says of it on a Chromium window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build
@@ -27,4 +28,7 @@ fi
 # the run.
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs
+TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Bedienung.mjs
+# What Orca says of the page, in a desktop session of its own (Orca runs once per user on the
+# machine: the test waits for any other to end, so its lock lives in the shared /tmp).
+tests/web/Orca.sh

@@ -108,7 +108,7 @@ describe('screenshot of the dialog in headless Chromium', () => {
       k.font = '13px "Ferolant Dialog"';
       const m = k.measureText(buchstaben);
       const n = buchstaben.length;
-      return { x: Math.floor((Math.round(m.width) + n / 2) / n),
+      return { x: Math.floor((Math.round(m.width) + Math.floor(n / 2)) / n),
                y: Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent) };
     }, fakten.buchstaben);
 

@@ -12,6 +12,4 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
     return true;
 }
 
-std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
-
 }  // namespace replay

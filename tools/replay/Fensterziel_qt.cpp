@@ -163,8 +163,6 @@ void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString
 
 }  // namespace
 
-std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
-
 bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -238,3 +236,14 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
 }
 
 }  // namespace replay
+
+// The module's one visible symbol: what the tool calls for --window.
+extern "C" __attribute__((visibility("default"))) bool ferolant_replay_fenster(
+    const std::vector<replay::Aktion>& aktionen, replay::Ausgabe& ausgabe, std::string& fehler) {
+    try {
+        return replay::SpieleImFenster(aktionen, ausgabe, fehler);
+    } catch (const std::exception& e) {
+        fehler = e.what();
+        return false;
+    }
+}

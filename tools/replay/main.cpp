@@ -4,7 +4,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string_view>
 
 #include "Ausgabe.h"
@@ -31,9 +30,6 @@ int main(int argc, char** argv) {
     if (argc != 2 && !fenster) {
         std::cerr << "usage: ferolant-replay [--window] SCRIPT\n";
         return 2;
-    }
-    if (fenster) {
-        if (const std::optional<int> status = replay::SpieleFensterAnderswo(argv)) return *status;
     }
     const std::string pfad = argv[argc - 1];
     std::ifstream datei(pfad, std::ios::binary);
