@@ -29,6 +29,5 @@ fi
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Bedienung.mjs
-# What Orca says of the page, in a desktop session of its own (Orca runs once per user on the
-# machine: the test waits for any other to end, so its lock lives in the shared /tmp).
+# What Orca says of the page, in a desktop session of its own, with an Orca of that session's own.
 tests/web/Orca.sh
