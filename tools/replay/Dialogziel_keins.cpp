@@ -3,7 +3,7 @@
 
 namespace replay {
 
-bool SpieleImDialog(const std::vector<Aktion>&, Ausgabe&, std::string& fehler) {
+bool SpieleImDialog(Skriptleser&, Ausgabe&, std::string& fehler) {
     fehler = "ferolant-replay-window plays the window only (--window SCRIPT)";
     return false;
 }

@@ -27,7 +27,7 @@ std::optional<int> SpieleFensterAnderswo(char** argv) {
     return 1;
 }
 
-bool SpieleImFenster(const std::vector<Aktion>&, Ausgabe&, std::string& fehler) {
+bool SpieleImFenster(Skriptleser&, Ausgabe&, std::string& fehler) {
     fehler = "the window is played by ferolant-replay-window";
     return false;
 }

@@ -19,12 +19,12 @@ namespace replay {
 // Only builds whose window runs in another process have it (see SpieleImFenster).
 std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std::string& fehler);
 
-// Plays the actions against the real window, as Spiele plays them against a target, and ends
-// the program through "Beenden". Where the dialog runs in this process its modal loop must be
-// running while the actions play, so the whole script goes in at once. false, with the reason
+// Plays the script against the real window, as Spiele plays it against a target, and ends
+// the program through "Beenden". Where the dialog runs in this process the script is read
+// inside its modal loop, line by line as it plays. false, with the reason
 // in fehler, when there is no window to play against; errors of the window throw
 // std::runtime_error.
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler);
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
 
 // Where another executable of the tool plays the window (on Linux the Qt dialog, whose backend
 // cannot share a process with the in-memory one): runs it with the same arguments and returns

@@ -165,7 +165,7 @@ void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString
 
 std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
 
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         fehler = "no display for the window (set DISPLAY, or QT_QPA_PLATFORM=offscreen)";
@@ -211,7 +211,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
         try {
             Qtfensterziel ziel(dlg);
             ziel.Aktiviere();
-            Spiele(aktionen, ziel, ausgabe);
+            Spiele(leser, ziel, ausgabe);
         } catch (...) {
             problem = std::current_exception();
         }

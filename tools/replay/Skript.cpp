@@ -212,30 +212,41 @@ Zeilenende NaechsteZeile(std::istream& ein, std::string& zeile) {
 
 }  // namespace
 
-Skript LiesSkript(std::istream& ein) {
-    Skript skript;
-    std::string zeile;
-    int nummer = 0;
-    for (;;) {
-        const Zeilenende ende = NaechsteZeile(ein, zeile);
+std::optional<Aktion> Skriptleser::Naechste() {
+    while (!m_ende) {
+        const Zeilenende ende = NaechsteZeile(m_ein, m_zeile);
         if (ende == Zeilenende::Dateiende) break;
-        ++nummer;
+        ++m_nummer;
         if (ende == Zeilenende::Lesefehler) {
-            skript.fehler = Skriptfehler{nummer, "cannot read the file"};
+            m_fehler = Skriptfehler{m_nummer, "cannot read the file"};
             break;
         }
         if (ende == Zeilenende::ZuLang) {
-            skript.fehler = Skriptfehler{nummer, "the line is longer than 64 MiB"};
+            m_fehler = Skriptfehler{m_nummer, "the line is longer than 64 MiB"};
             break;
         }
         // Some editors begin a UTF-8 file with a byte order mark.
-        if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF")) zeile.erase(0, 3);
-        if (auto aktion = LiesZeile(std::move(zeile), nummer, skript.fehler)) {
-            skript.aktionen.push_back(std::move(*aktion));
-        }
-        if (skript.fehler) return skript;
-        zeile = std::string();
+        if (m_nummer == 1 && m_zeile.starts_with("\xEF\xBB\xBF")) m_zeile.erase(0, 3);
+        std::optional<Aktion> aktion = LiesZeile(std::move(m_zeile), m_nummer, m_fehler);
+        // A long line's buffer goes with it: what is held is the line being read.
+        m_zeile = std::string();
+        if (m_fehler) break;
+        if (aktion) return aktion;
     }
+    m_ende = true;
+    return std::nullopt;
+}
+
+bool Skriptleser::MussWarten() const {
+    std::streambuf* puffer = m_ein.rdbuf();
+    return !m_ende && puffer != nullptr && m_ein.good() && puffer->in_avail() == 0;
+}
+
+Skript LiesSkript(std::istream& ein) {
+    Skript skript;
+    Skriptleser leser(ein);
+    while (auto aktion = leser.Naechste()) skript.aktionen.push_back(std::move(*aktion));
+    skript.fehler = leser.Fehler();
     return skript;
 }
 

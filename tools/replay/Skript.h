@@ -37,7 +37,8 @@ struct Skriptfehler {
     std::string grund;
 };
 
-// The actions up to the first line that cannot be read, and what was wrong with that line.
+// The whole script read at once: the actions up to the first line that cannot be read, and
+// what was wrong with that line.
 struct Skript {
     std::vector<Aktion> aktionen;
     std::optional<Skriptfehler> fehler;
@@ -46,6 +47,28 @@ struct Skript {
 // The longest line a script may have: 64 MiB. A longer one (a file without line ends, say) is
 // refused with a message as soon as the limit is passed, not read to its end.
 inline constexpr std::size_t kZeileHoechstens = std::size_t{64} << 20;
+
+// Reads a script one line at a time, as the player asks for the next action, so that a script
+// of any length (an endless pipe too) plays while it is read and only one line is held.
+class Skriptleser {
+public:
+    explicit Skriptleser(std::istream& ein) : m_ein(ein) {}
+
+    // The next action; nullopt at the end of the script or at the first line that cannot be
+    // read, which Fehler() then names. Nothing is read after that line.
+    std::optional<Aktion> Naechste();
+    const std::optional<Skriptfehler>& Fehler() const { return m_fehler; }
+    // Whether the next line must be waited for: nothing of it has arrived yet (a pipe whose
+    // writer is slow). What was printed so far should go out first.
+    bool MussWarten() const;
+
+private:
+    std::istream& m_ein;
+    std::string m_zeile;
+    int m_nummer = 0;
+    bool m_ende = false;
+    std::optional<Skriptfehler> m_fehler;
+};
 
 Skript LiesSkript(std::istream& ein);
 

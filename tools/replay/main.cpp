@@ -41,13 +41,14 @@ int main(int argc, char** argv) {
         std::cerr << "ferolant-replay: " << pfad << ":1: cannot open the file\n";
         return 2;
     }
-    const replay::Skript skript = replay::LiesSkript(datei);
+    // The script plays as it is read: only the line being played is held.
+    replay::Skriptleser skript(datei);
 
     replay::Ausgabe ausgabe(std::cout);
     try {
         std::string fehler;
-        const bool gespielt = fenster ? replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)
-                                      : replay::SpieleImDialog(skript.aktionen, ausgabe, fehler);
+        const bool gespielt = fenster ? replay::SpieleImFenster(skript, ausgabe, fehler)
+                                      : replay::SpieleImDialog(skript, ausgabe, fehler);
         if (!gespielt) {
             std::cout.flush();
             std::cerr << "ferolant-replay: " << fehler << '\n';
@@ -63,9 +64,9 @@ int main(int argc, char** argv) {
     const bool geschrieben = static_cast<bool>(std::cout);
     if (!geschrieben) std::cerr << "ferolant-replay: cannot write the output\n";
 
-    if (skript.fehler) {
-        std::cerr << "ferolant-replay: " << pfad << ":" << skript.fehler->zeile << ": "
-                  << skript.fehler->grund << '\n';
+    if (const auto& falsch = skript.Fehler()) {
+        std::cerr << "ferolant-replay: " << pfad << ":" << falsch->zeile << ": " << falsch->grund
+                  << '\n';
         return 2;
     }
     return geschrieben ? 0 : 1;
