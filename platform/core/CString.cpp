@@ -94,7 +94,9 @@ CString CString::FromUtf8(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         unsigned char byte = 0;
-        bytes += UnicodeToCp1252(DecodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?';
+        const char32_t zeichen = DecodeUtf8(utf8, pos);
+        if (zeichen == 0) continue;
+        bytes += UnicodeToCp1252(zeichen, byte) ? static_cast<char>(byte) : '?';
     }
     return CString(std::move(bytes));
 }
