@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Test stage: the browser edition, built once with emscripten and tested in one headless
 # Chromium: every bundled replay script through the page, a screenshot, an accessibility audit
-# with axe-core, the labels of the fields and the keyboard.
+# with axe-core, the labels of the fields and the keyboard; and pasting (a NUL, long texts up to
+# beyond the page's memory) in a second one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build
@@ -15,4 +16,4 @@ fi
 # the run.
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs
+TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Einfuegen.mjs
