@@ -95,8 +95,8 @@ void Einfuegen(HWND hWnd) {
                  ++i) {
                 const wchar_t c = inhalt[i];
                 if (c == L'\0') continue;
-                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < inhalt.size() && inhalt[i + 1] >= 0xDC00 &&
-                    inhalt[i + 1] <= 0xDFFF)
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < inhalt.size() &&
+                    inhalt[i + 1] >= 0xDC00 && inhalt[i + 1] <= 0xDFFF)
                     ++i;
                 text += (c >= 0xD800 && c <= 0xDFFF) || !InCp1252(c) ? L'?' : c;
             }
