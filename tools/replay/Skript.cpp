@@ -1,7 +1,17 @@
 #include "Skript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <ios>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace replay {
 
@@ -240,6 +250,40 @@ std::optional<Aktion> Skriptleser::Naechste() {
 bool Skriptleser::MussWarten() const {
     std::streambuf* puffer = m_ein.rdbuf();
     return !m_ende && puffer != nullptr && m_ein.good() && puffer->in_avail() == 0;
+}
+
+Skriptdatei::Skriptdatei(const std::string& pfad) {
+#ifdef _WIN32
+    m_datei = _open(pfad.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    m_datei = open(pfad.c_str(), O_RDONLY);
+#endif
+}
+
+Skriptdatei::~Skriptdatei() {
+#ifdef _WIN32
+    if (m_datei >= 0) _close(m_datei);
+#else
+    if (m_datei >= 0) close(m_datei);
+#endif
+}
+
+Skriptdatei::int_type Skriptdatei::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (m_datei < 0) return traits_type::eof();
+    // Whatever has arrived, without waiting for a whole piece: a pipe's writer may be slow.
+#ifdef _WIN32
+    const int n = _read(m_datei, m_puffer.data(), static_cast<unsigned>(m_puffer.size()));
+#else
+    ssize_t n = 0;
+    do {
+        n = read(m_datei, m_puffer.data(), m_puffer.size());
+    } while (n < 0 && errno == EINTR);
+#endif
+    if (n < 0) throw std::ios_base::failure("cannot read the file");
+    if (n == 0) return traits_type::eof();
+    setg(m_puffer.data(), m_puffer.data(), m_puffer.data() + n);
+    return traits_type::to_int_type(m_puffer[0]);
 }
 
 Skript LiesSkript(std::istream& ein) {

@@ -2,7 +2,6 @@
 // what the user sees. Without --window against the real dialog in memory, with no window
 // system; with it against the real program's window.
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -36,13 +35,14 @@ int main(int argc, char** argv) {
         if (const std::optional<int> status = replay::SpieleFensterAnderswo(argv)) return *status;
     }
     const std::string pfad = argv[argc - 1];
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
+    replay::Skriptdatei datei(pfad);
+    if (!datei.Offen()) {
         std::cerr << "ferolant-replay: " << pfad << ":1: cannot open the file\n";
         return 2;
     }
     // The script plays as it is read: only the line being played is held.
-    replay::Skriptleser skript(datei);
+    std::istream ein(&datei);
+    replay::Skriptleser skript(ein);
 
     replay::Ausgabe ausgabe(std::cout);
     try {
