@@ -271,7 +271,7 @@ Skriptdatei::~Skriptdatei() {
 Skriptdatei::int_type Skriptdatei::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (m_datei < 0) return traits_type::eof();
-    // Whatever has arrived, without waiting for a whole piece: a pipe's writer may be slow.
+        // Whatever has arrived, without waiting for a whole piece: a pipe's writer may be slow.
 #ifdef _WIN32
     const int n = _read(m_datei, m_puffer.data(), static_cast<unsigned>(m_puffer.size()));
 #else

@@ -13,8 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <istream>
-#include <streambuf>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
