@@ -109,6 +109,10 @@ public:
 
     // The dialog must be the active window for the focus to go where the user puts it.
     void Aktiviere() {
+        // Between two actions of a user the toolkit paints what the last one changed: the
+        // script plays inside one call from the dialog's loop, so that is done here, or the
+        // regions waiting to be painted would grow with the script.
+        QCoreApplication::sendPostedEvents();
         QWidget* fenster = zugang::Widget(m_dlg);
         if (fenster == nullptr) throw std::runtime_error("the dialog has no window");
         if (QApplication::activeWindow() == fenster) return;
