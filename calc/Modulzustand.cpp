@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Zinsverlauf.h"
+
 bool g_bKapitalAktiv = false;
 bool g_bZinssatzAktiv = false;
 bool g_bLaufzeitAktiv = false;
@@ -10,6 +12,7 @@ bool g_bZinsJahreAktiv = false;
 double g_Startkapital = 0.0;
 double g_JahresZinsen[kMaxJahre] = {};
 bool g_bJahreFehler = false;
+Zinsverlauf g_Zinsverlauf;
 
 AktivesFeld AktivesEingabefeld() {
     if (g_bKapitalAktiv) return AktivesFeld::Grundkapital;
@@ -27,4 +30,5 @@ void ModulzustandNeu() {
     g_Startkapital = 0.0;
     std::fill_n(g_JahresZinsen, kMaxJahre, 0.0);
     g_bJahreFehler = false;
+    g_Zinsverlauf = Zinsverlauf();
 }

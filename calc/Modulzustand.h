@@ -22,6 +22,8 @@ extern double g_JahresZinsen[kMaxJahre];
 // Set and cleared again within one "=": the query years exceed the term.
 extern bool g_bJahreFehler;
 
+// The year-by-year course of the last "=" is module state too: g_Zinsverlauf (Zinsverlauf.h).
+
 // Puts the module state back to its load-time zeros, for a run that starts afresh (a replay
 // session, a test case).
 void ModulzustandNeu();

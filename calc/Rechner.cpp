@@ -3,6 +3,7 @@
 
 #include "Modulzustand.h"
 #include "Zahlen.h"
+#include "Zinsverlauf.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void Gleich(FerolantFormular& form, Meldungsempfaenger& meldungen) {
     const double r = LiesZahl(form.m_Zinssatz.Bytes());
     const double t = LiesZahl(form.m_Laufzeit.Bytes());
     const double n = LiesZahl(form.m_ZinsJahre.Bytes());
+    // The year-by-year table keeps the capitals of these very passes.
+    g_Zinsverlauf.Beginne(k0, r, t, form.m_bZinseszins == 1);
 
     if (t > 100.0) {
         Zeige(meldungen, meldung::LaufzeitUeber100());
@@ -43,6 +46,7 @@ void Gleich(FerolantFormular& form, Meldungsempfaenger& meldungen) {
                 do {
                     k = k + (k / 100.0) * r;
                     g_JahresZinsen[fertig] = k - g_Startkapital;
+                    g_Zinsverlauf.Passage(k);
                     ++fertig;
                 } while (fertig < t);
                 form.m_Ergebnis = Betrag(k);
@@ -66,9 +70,11 @@ void Gleich(FerolantFormular& form, Meldungsempfaenger& meldungen) {
                 const double zinsen = (k0 / 100.0) * r;
                 double k = k0 + zinsen;
                 g_Startkapital = k - g_Startkapital;
+                g_Zinsverlauf.Passage(k);
                 int fertig = 1;
                 while (fertig < t) {
                     k = zinsen + k;
+                    g_Zinsverlauf.Passage(k);
                     ++fertig;
                 }
                 form.m_ZinsenNach = Betrag(g_Startkapital);
@@ -76,6 +82,8 @@ void Gleich(FerolantFormular& form, Meldungsempfaenger& meldungen) {
             }
         }
     }
+
+    g_Zinsverlauf.Schliesse();
 
     if (t > 100.0) {
         form.m_Laufzeit = "100";

@@ -37,3 +37,28 @@ function(ferolant_find_path variable datei)
                             "${suche_DEBIAN} (apt-get install ${suche_DEBIAN})")
     endif()
 endfunction()
+
+# ferolant_werkzeuge(<VAR> <test> <program>:<Debian package>...): VAR is true when every program
+# is found. A test that needs a desktop session's tools is left out where they are missing, with
+# a message naming them, so that a build without X, Wayland or a screen reader configures and
+# runs everything else.
+function(ferolant_werkzeuge variable test)
+    set(fehlt "")
+    foreach(paar IN LISTS ARGN)
+        string(REPLACE ":" ";" teile ${paar})
+        list(GET teile 0 programm)
+        list(GET teile 1 paket)
+        string(MAKE_C_IDENTIFIER "FEROLANT_WERKZEUG_${programm}" pfad)
+        find_program(${pfad} NAMES ${programm} PATHS /usr/libexec)
+        if(NOT ${pfad})
+            list(APPEND fehlt "${programm} (Debian package ${paket})")
+        endif()
+    endforeach()
+    if(fehlt)
+        list(JOIN fehlt ", " fehlt)
+        message(STATUS "${test} left out: not found: ${fehlt}")
+        set(${variable} FALSE PARENT_SCOPE)
+    else()
+        set(${variable} TRUE PARENT_SCOPE)
+    endif()
+endfunction()

@@ -7,6 +7,9 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
 #define IDD_FEROLANT_DIALOG 102
+// The year-by-year table of the last computation: commands 0x0020 to 0x002F open it.
+#define IDM_ZINSENTWICKLUNG 0x0020
+#define IDD_ZINSENTWICKLUNG 103
 #define IDR_MAINFRAME 128
 
 #ifndef IDC_STATIC
@@ -39,5 +42,43 @@
 #define IDC_LBL_OHNE_ZINSESZINS 1023
 #define IDC_LBL_ZINSEN_NACH 1024
 #define IDC_LBL_JAHRE_SIND 1025
+
+// The window "Zinsentwicklung".
+#define IDC_ENTWICKLUNG_KOPF 1100
+#define IDC_ENTWICKLUNG_TABELLE 1101
+#define IDC_ENTWICKLUNG_DIAGRAMM 1102
+#define IDC_ENTWICKLUNG_KOPIEREN 1103
+#define IDC_ENTWICKLUNG_SPEICHERN 1104
+
+// Its texts: menu entry, column names, the top line and its parts, the sentences that stand
+// in for a table, the chart's name, the save dialog and the reasons a file cannot be written.
+#define IDS_ZINSENTWICKLUNG 200
+#define IDS_SPALTE_JAHR 201
+#define IDS_SPALTE_ANFANG 202
+#define IDS_SPALTE_ZINSEN 203
+#define IDS_SPALTE_SEIT_BEGINN 204
+#define IDS_SPALTE_ENDE 205
+#define IDS_VERLAUF_KOPF 206
+#define IDS_VERLAUF_EIN_JAHR 207
+#define IDS_VERLAUF_JAHRE 208
+#define IDS_VERLAUF_MIT 209
+#define IDS_VERLAUF_OHNE 210
+#define IDS_VERLAUF_NOCH_NICHTS 211
+#define IDS_VERLAUF_UEBER_100 212
+#define IDS_VERLAUF_KEIN_JAHR 213
+#define IDS_DIAGRAMM_NAME 214
+#define IDS_DIAGRAMM_NAME_EIN_JAHR 215
+#define IDS_CSV_DATEINAME 216
+#define IDS_CSV_FILTER 217
+#define IDS_CSV_TITEL 218
+#define IDS_CSV_NICHT_GESPEICHERT 219
+#define IDS_GRUND_ZUGRIFF 220
+#define IDS_GRUND_KEIN_ORDNER 221
+#define IDS_GRUND_IST_ORDNER 222
+#define IDS_GRUND_VOLL 223
+#define IDS_GRUND_SCHREIBSCHUTZ 224
+#define IDS_GRUND_NAME_ZU_LANG 225
+#define IDS_GRUND_EA 226
+#define IDS_GRUND_ANDERER 227
 
 #endif

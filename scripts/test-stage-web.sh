@@ -7,6 +7,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build
+# The licences go with the page, and the font cut from Liberation Sans carries a name of its own.
+for datei in LICENSE THIRD-PARTY-NOTICES.txt; do
+    cmp "$datei" "build-web/$datei" || { echo "FAILED: build-web/$datei is not the sources' $datei"; exit 1; }
+done
+# fontTools is the one of pyftsubset's Python.
+fonttools_python=$(sed -n '1s/^#! *//p' "$(command -v pyftsubset)")
+if grep -a -q -i liberation <($fonttools_python -c 'import sys; from fontTools.ttLib import TTFont
+n = TTFont(sys.argv[1])["name"]
+print("\n".join(str(n.getDebugName(i)) for i in (1, 3, 4, 6, 16)))' build-web/dialogschrift.woff2); then
+    echo "FAILED: the page's font still goes by the name Liberation"
+    exit 1
+fi
 if ! command -v npm >/dev/null; then
     sudo_=""
     [ "$(id -u)" -eq 0 ] || sudo_="sudo"

@@ -14,7 +14,8 @@ passed=0
 failed=0
 
 # A plain Windows has no MinGW runtime DLLs: the programs may import only what the system has.
-system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll"
+# The screen-reader interfaces (oleacc, with COM in ole32 and oleaut32) come with every Windows.
+system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll oleacc.dll ole32.dll oleaut32.dll"
 for exe in "$build/Ferolant.exe" "$build/ferolant-replay.exe"; do
     foreign=""
     for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}'); do

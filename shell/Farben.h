@@ -8,6 +8,10 @@ inline constexpr COLORREF kFarbeGruen = RGB(0, 255, 0);          // result field
 inline constexpr COLORREF kFarbeWeiss = RGB(255, 255, 255);      // input fields
 inline constexpr COLORREF kFarbeSchwarz = RGB(0, 0, 0);
 inline constexpr COLORREF kFarbeBlau = RGB(0, 0, 255);
+// The chart of "Zinsentwicklung": principal and interest, apart for every kind of colour
+// vision and against the white plot surface.
+inline constexpr COLORREF kFarbeKapital = RGB(0, 90, 160);
+inline constexpr COLORREF kFarbeZinsen = RGB(230, 140, 0);
 
 enum class Pinsel { Hintergrund, Gruen, Weiss };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 // A label of a dialog template: by its control id, or, for a label without one (IDC_STATIC),
 // by its place in the template (0 for the first control).
@@ -25,3 +26,15 @@ struct Bedienhilfe {
 // The table stays the caller's and must outlive every dialog.
 void AfxSetBedienhilfen(std::span<const Bedienhilfe> tabelle);
 std::span<const Bedienhilfe> AfxGetBedienhilfen();
+
+// A result field that a command changed: what a screen reader calls it and what it shows now,
+// both UTF-8.
+struct Ergebnisstand {
+    std::string name;
+    std::string text;
+};
+
+// The sentence that tells a screen reader of new results: each field that shows a text, by its
+// name and text, in the order given ("Ergebnis 1157.63 €, Jahr(en) sind 157.63 €"). Empty when
+// none shows one.
+std::string Ergebnisansage(std::span<const Ergebnisstand> felder);

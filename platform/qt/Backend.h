@@ -1,10 +1,11 @@
 // What the Qt backend keeps behind the layer's handles: one record per window (a dialog or one
 // of its controls), drawing contexts, menus, icons and brushes, and the few services the widget
-// classes share (sending messages, asking for colours, drawing edges).
+// classes share (sending messages, applying the colour answers, drawing edges).
 #pragma once
 
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -17,7 +18,6 @@
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
-class QEventLoop;
 class QPainter;
 
 struct HICON__ {
@@ -34,14 +34,27 @@ struct HDC__ {
     HDC__() { dc.m_hDC = this; }
 };
 
+namespace backend {
+
+// The answer of the dialog to a colour request for one of its windows. The text background
+// colour is not kept: the toolkit draws text cells on the widget's own background.
+struct Farbantwort {
+    bool gesetzt = false;  // false: no brush came back, the toolkit's colours apply
+    QColor pinsel;
+    QColor text;
+    bool operator==(const Farbantwort&) const = default;
+};
+
+}  // namespace backend
+
 struct HWND__ : Fensterrecord {
     QPointer<QWidget> widget;
     DWORD exStil = 0;
-    CString text;            // the text of a static (other kinds keep it in the widget)
-    HICON symbol = nullptr;  // the icon of an SS_ICON static
+    CString text;                 // the text of a static (other kinds keep it in the widget)
+    HICON symbol = nullptr;       // the icon of an SS_ICON static
+    backend::Farbantwort farben;  // the answer its palette shows
 
     // Dialogs only.
-    QEventLoop* schleife = nullptr;
     QPainter* maler = nullptr;  // while a paint event runs
     bool malBegonnen = false;   // BeginPaint has run during it
     QRect malRect;
@@ -53,14 +66,16 @@ HWND__* RecordVon(const QWidget* widget);
 void Anmelden(HWND__* fenster);
 void Abmelden(HWND__* fenster);
 
-// The answer of the dialog to a colour request for one of its windows.
-struct Farbantwort {
-    bool gesetzt = false;  // false: no brush came back, the toolkit's colours apply
-    QColor pinsel;
-    QColor textHintergrund;
-    QColor text;
-};
-Farbantwort FrageFarben(HWND__* fenster, UINT message);
+// Asks the dialog for the colours of itself and of each control and applies each answer that
+// changed to the widget's palette. Runs once the dialog is initialised and after every message
+// from the toolkit's side, since any handler may change what the answer says.
+void Faerbe(HWND__* dialog);
+// A message or a control's notification from the toolkit's side, then Faerbe.
+LRESULT Schicke(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void Benachrichtige(HWND__* element, UINT code);
+// The application's palette with every role the widget's own, so that nothing of the
+// dialog's colours reaches a control through its parent.
+QPalette Standardpalette();
 
 QColor AlsFarbe(COLORREF farbe);
 std::optional<COLORREF> PinselFarbe(HBRUSH pinsel);
@@ -75,9 +90,10 @@ const QIcon* SymbolVon(HICON symbol);
 
 void Signalton();
 
-// Gives a top-level window the frame its styles ask for: the window manager's hints, and for an
-// owned window without a minimise box a return whenever the window manager iconifies it.
-void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner);
+// Gives a top-level window the fixed frame its window flags ask for: no resizing in the window
+// manager's hints, and for an owned window without a minimise button a return whenever the
+// window manager iconifies it.
+void RichteRahmenEin(QWidget& fenster);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.

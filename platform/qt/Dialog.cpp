@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "Backend.h"
@@ -107,7 +107,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
             if ((element.stil & SS_TYPEMASK) == SS_ICON && element.titel.istZahl)
                 f->symbol = LadeSymbol(element.titel.zahl);
             if ((element.stil & SS_TYPEMASK) == SS_ETCHEDHORZ)
-                w = new Linie(f.get(), parent);
+                w = new Linie(parent);
             else
                 w = new Statik(f.get(), parent);
             break;
@@ -123,6 +123,7 @@ std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
         rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
     }
     w->setGeometry(rect);
+    w->setPalette(Standardpalette());
     w->setEnabled((element.stil & WS_DISABLED) == 0);
     w->setVisible((element.stil & WS_VISIBLE) != 0);
     f->widget = w;
@@ -145,61 +146,34 @@ QWidget* OwnerFuer(const CDialog& dialog) {
     return w != nullptr ? w->window() : nullptr;
 }
 
-// On X11 the window manager learns from the Motif hints which functions and decorations the
-// frame offers. The toolkit always allows resizing there, so the template's styles are written
-// over its hints before the window is first shown: no resizing without WS_THICKFRAME, no
-// maximising without WS_MAXIMIZEBOX, no iconifying without WS_MINIMIZEBOX.
-void SetzeRahmenhinweise(QWidget& fenster, DWORD stil) {
+// On X11 the toolkit writes the window manager's Motif hints from the window flags, but always
+// lets the frame be resized there (it adds MWM_FUNC_RESIZE and MWM_DECOR_RESIZEH whatever the
+// flags say). A dialog's frame is fixed, so once the window exists those two bits go.
+void OhneGroessenaenderung(QWidget& fenster) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) return;
     xcb_connection_t* verbindung = x11->connection();
     static const char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         verbindung, xcb_intern_atom(verbindung, 0, sizeof kName - 1, kName), nullptr);
-    if (antwort == nullptr) return;
-    const xcb_atom_t atom = antwort->atom;
-    std::free(antwort);
-
-    enum : std::uint32_t {
-        MWM_HINTS_FUNCTIONS = 1,
-        MWM_HINTS_DECORATIONS = 2,
-        MWM_FUNC_RESIZE = 2,
-        MWM_FUNC_MOVE = 4,
-        MWM_FUNC_MINIMIZE = 8,
-        MWM_FUNC_MAXIMIZE = 16,
-        MWM_FUNC_CLOSE = 32,
-        MWM_DECOR_BORDER = 2,
-        MWM_DECOR_RESIZEH = 4,
-        MWM_DECOR_TITLE = 8,
-        MWM_DECOR_MENU = 16,
-        MWM_DECOR_MINIMIZE = 32,
-        MWM_DECOR_MAXIMIZE = 64,
-    };
-    std::uint32_t funktionen = MWM_FUNC_MOVE;
-    std::uint32_t rahmen = MWM_DECOR_BORDER;
-    if ((stil & WS_CAPTION) == WS_CAPTION) rahmen |= MWM_DECOR_TITLE;
-    if (stil & WS_SYSMENU) {
-        funktionen |= MWM_FUNC_CLOSE;
-        rahmen |= MWM_DECOR_MENU;
+    if (atom == nullptr) return;
+    const auto fensterId = static_cast<xcb_window_t>(fenster.winId());
+    xcb_get_property_reply_t* hinweise = xcb_get_property_reply(
+        verbindung, xcb_get_property(verbindung, 0, fensterId, atom->atom, atom->atom, 0, 5),
+        nullptr);
+    if (hinweise != nullptr && xcb_get_property_value_length(hinweise) == 5 * 4) {
+        std::uint32_t werte[5];
+        std::memcpy(werte, xcb_get_property_value(hinweise), sizeof werte);
+        constexpr std::uint32_t kFunktionGroesse = 2;  // MWM_FUNC_RESIZE
+        constexpr std::uint32_t kRahmenGroesse = 4;    // MWM_DECOR_RESIZEH
+        werte[1] &= ~kFunktionGroesse;
+        werte[2] &= ~kRahmenGroesse;
+        xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fensterId, atom->atom, atom->atom,
+                            32, 5, werte);
+        xcb_flush(verbindung);
     }
-    if (stil & WS_THICKFRAME) {
-        funktionen |= MWM_FUNC_RESIZE;
-        rahmen |= MWM_DECOR_RESIZEH;
-    }
-    // The caption's boxes are drawn only beside a system menu, as on the platform.
-    if (stil & WS_MINIMIZEBOX) {
-        funktionen |= MWM_FUNC_MINIMIZE;
-        if (stil & WS_SYSMENU) rahmen |= MWM_DECOR_MINIMIZE;
-    }
-    if (stil & WS_MAXIMIZEBOX) {
-        funktionen |= MWM_FUNC_MAXIMIZE;
-        if (stil & WS_SYSMENU) rahmen |= MWM_DECOR_MAXIMIZE;
-    }
-    const std::uint32_t hinweise[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, funktionen,
-                                       rahmen, 0, 0};
-    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(fenster.winId()), atom, atom, 32, 5, hinweise);
-    xcb_flush(verbindung);
+    std::free(hinweise);
+    std::free(atom);
 }
 
 // An owned dialog without a minimise box cannot be minimised on the platform. A window manager
@@ -230,10 +204,11 @@ protected:
 
 namespace backend {
 
-void RichteRahmenEin(QWidget& fenster, DWORD stil, bool hatOwner) {
-    if (hatOwner && !(stil & WS_MINIMIZEBOX))
+void RichteRahmenEin(QWidget& fenster) {
+    if (fenster.parentWidget() != nullptr &&
+        !(fenster.windowFlags() & Qt::WindowMinimizeButtonHint))
         fenster.installEventFilter(new Minimiersperre(&fenster));
-    SetzeRahmenhinweise(fenster, stil);
+    OhneGroessenaenderung(fenster);
 }
 
 }  // namespace backend
@@ -297,8 +272,10 @@ INT_PTR CDialog::DoModal() {
     QRect platz(QPoint(0, 0), client.size());
     if (bereich.isValid()) platz.moveCenter(bereich.center());
     fenster->setGeometry(platz);
-    if (owner != nullptr) fenster->setWindowModality(Qt::WindowModal);
-    RichteRahmenEin(*fenster, vorlage->stil, owner != nullptr);
+    // Modal to its owner, as the platform disables the owner while a dialog runs; a dialog
+    // without one is modal to the whole program.
+    fenster->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    RichteRahmenEin(*fenster);
 
     f->beendet = false;
     f->ergebnis = 0;
@@ -313,16 +290,16 @@ INT_PTR CDialog::DoModal() {
         }
     }
 
+    // The brushes exist once the dialog is initialised.
+    Faerbe(f);
+
     // The window shows once it is initialised, whether or not its template has WS_VISIBLE,
-    // unless OnInitDialog showed it already.
+    // unless OnInitDialog showed it already, and runs until EndDialog.
     if (!f->beendet) {
         fenster->show();
         if (QGuiApplication::platformName() != "offscreen") fenster->raise();
         fenster->activateWindow();
-        QEventLoop schleife;
-        f->schleife = &schleife;
-        schleife.exec(QEventLoop::DialogExec);
-        f->schleife = nullptr;
+        fenster->exec();
     }
 
     // Destroy the window: from here on no message leaves it.
@@ -339,5 +316,5 @@ void CDialog::EndDialog(int nResult) {
     HWND__* f = GetSafeHwnd();
     if (f == nullptr) return;
     f->Beende(nResult);
-    if (f->schleife != nullptr) f->schleife->exit(0);
+    if (auto* fenster = qobject_cast<QDialog*>(f->widget.data())) fenster->done(nResult);
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QWidget>
@@ -50,20 +51,102 @@ QColor AlsFarbe(COLORREF farbe) {
     return QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
 }
 
-Farbantwort FrageFarben(HWND__* fenster, UINT message) {
+namespace {
+
+UINT Farbfrage(const HWND__* f) {
+    switch (f->art) {
+        case Fensterart::Dialog:
+            return WM_CTLCOLORDLG;
+        case Fensterart::Knopf:
+            return WM_CTLCOLORBTN;
+        case Fensterart::Eingabe: {
+            // Read-only and disabled edits ask as statics do.
+            const auto* feld = static_cast<const QLineEdit*>(f->widget.data());
+            return feld->isReadOnly() || !feld->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+        }
+        case Fensterart::Haken:  // check boxes ask as statics do
+        case Fensterart::Statik:
+            break;
+    }
+    return WM_CTLCOLORSTATIC;
+}
+
+Farbantwort FrageFarben(HWND__* fenster) {
     Farbantwort antwort;
-    if (fenster == nullptr || !fenster->Aktiv()) return antwort;
     HDC__ dc;
     dc.widget = fenster->widget;
-    const LRESULT ergebnis = Sende(fenster->dialog, message, reinterpret_cast<WPARAM>(&dc),
-                                   reinterpret_cast<LPARAM>(fenster));
+    const LRESULT ergebnis =
+        Sende(fenster->dialog, Farbfrage(fenster), reinterpret_cast<WPARAM>(&dc),
+              reinterpret_cast<LPARAM>(fenster));
     const std::optional<COLORREF> pinsel = PinselFarbe(reinterpret_cast<HBRUSH>(ergebnis));
     if (!pinsel) return antwort;
     antwort.gesetzt = true;
     antwort.pinsel = AlsFarbe(*pinsel);
-    antwort.textHintergrund = AlsFarbe(dc.textHintergrund);
     antwort.text = AlsFarbe(dc.textFarbe);
     return antwort;
+}
+
+// The brush fills the window's background and the text colour is its text's. Text cells show
+// the brush's colour too, as the toolkit draws no text background of its own; the program's
+// answers give text and fill one colour anyway. A push button's face and an edit's selection
+// keep the standard colours.
+void WendeAn(HWND__* f, const Farbantwort& antwort) {
+    QWidget* w = f->widget;
+    QPalette palette = Standardpalette();
+    QPalette::ColorRole flaeche = QPalette::Window;
+    QPalette::ColorRole schrift = QPalette::WindowText;
+    switch (f->art) {
+        case Fensterart::Eingabe:
+            flaeche = QPalette::Base;
+            schrift = QPalette::Text;
+            break;
+        case Fensterart::Haken:
+            flaeche = QPalette::Button;  // its background role; its box is drawn from Window
+            break;
+        default:
+            break;
+    }
+    if (antwort.gesetzt) {
+        palette.setColor(flaeche, antwort.pinsel);
+        if (f->art != Fensterart::Knopf && f->art != Fensterart::Dialog)
+            palette.setColor(schrift, antwort.text);
+    }
+    w->setPalette(palette);
+    // An edit fills itself, and the dialog is erased through WM_ERASEBKGND.
+    if (f->art != Fensterart::Eingabe && f->art != Fensterart::Dialog)
+        w->setAutoFillBackground(antwort.gesetzt);
+}
+
+}  // namespace
+
+QPalette Standardpalette() {
+    QPalette palette = QApplication::palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    return palette;
+}
+
+void Faerbe(HWND__* dialog) {
+    if (dialog == nullptr || !dialog->Aktiv()) return;
+    const auto faerbe = [](HWND__* f) {
+        if (!f->widget) return;
+        const Farbantwort antwort = FrageFarben(f);
+        if (antwort == f->farben) return;
+        f->farben = antwort;
+        WendeAn(f, antwort);
+    };
+    faerbe(dialog);
+    for (const auto& e : dialog->elemente) faerbe(e.get());
+}
+
+LRESULT Schicke(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT ergebnis = Sende(ziel, message, wParam, lParam);
+    if (ziel != nullptr) Faerbe(ziel->dialog);
+    return ergebnis;
+}
+
+void Benachrichtige(HWND__* element, UINT code) {
+    Melde(element, code);
+    if (element != nullptr) Faerbe(element->dialog);
 }
 
 int Randbreite(DWORD stil, DWORD exStil) {
@@ -265,21 +348,19 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     }
     QMessageBox box(symbol, AlsQString(caption), AlsQString(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    // The platform's message box: a caption with the system menu and its close box, nothing
-    // else.
-    RichteRahmenEin(box, WS_CAPTION | WS_SYSMENU, owner != nullptr);
+    // The toolkit's message box asks for what the platform's has: a caption with the system
+    // menu and its close button, nothing else.
+    RichteRahmenEin(box);
     box.exec();
     return IDOK;
 }
 
 namespace {
 
+// In the colour the dialog's answer gave its palette.
 void Erase(HWND__* f, HDC__* dc) {
     if (dc == nullptr || dc->maler == nullptr || !f->widget) return;
-    const Farbantwort farben = FrageFarben(f, WM_CTLCOLORDLG);
-    const QColor farbe =
-        farben.gesetzt ? farben.pinsel : f->widget->palette().color(QPalette::Window);
-    dc->maler->fillRect(f->widget->rect(), farbe);
+    dc->maler->fillRect(f->widget->rect(), f->widget->palette().color(QPalette::Window));
 }
 
 }  // namespace

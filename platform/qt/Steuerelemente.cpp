@@ -2,19 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStyleHints>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QStylePainter>
-#include <QTextLayout>
 #include <QTimer>
-#include <QTimerEvent>
-#include <QtMath>
-#include <algorithm>
 #include <limits>
 
 #include "Zugaenglichkeit.h"
@@ -28,8 +21,10 @@ Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(
     // while the focus is elsewhere.
     setAutoDefault(false);
     setDefault((fenster->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    // What the answer's brush fills is the button's background, around its face.
+    setBackgroundRole(QPalette::Window);
     connect(this, &QPushButton::clicked, this, [this] {
-        Melde(m_fenster, BN_CLICKED);
+        Benachrichtige(m_fenster, BN_CLICKED);
         SageErgebnisseAn(m_fenster->dialog);
     });
 }
@@ -45,14 +40,15 @@ void Knopf::keyPressEvent(QKeyEvent* event) {
 }
 
 void Knopf::paintEvent(QPaintEvent*) {
-    // The answer's brush fills what lies around the face; the face keeps the standard look.
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORBTN);
+    // The face inside the edges, in the standard colours whatever the answer says.
     const int rand = Randbreite(m_fenster->stil, m_fenster->exStil);
     QStylePainter maler(this);
-    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = rect().adjusted(rand, rand, -rand, -rand);
+    const QPalette::ColorGroup gruppe = option.palette.currentColorGroup();
+    option.palette = QApplication::palette(this);
+    option.palette.setCurrentColorGroup(gruppe);
     maler.drawControl(QStyle::CE_PushButton, option);
     ZeichneRand(maler, rect(), m_fenster->stil, m_fenster->exStil);
 }
@@ -60,27 +56,13 @@ void Knopf::paintEvent(QPaintEvent*) {
 // --- check box
 
 Haken::Haken(HWND__* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
-    connect(this, &QCheckBox::clicked, this, [this] { Melde(m_fenster, BN_CLICKED); });
+    connect(this, &QCheckBox::clicked, this, [this] { Benachrichtige(m_fenster, BN_CLICKED); });
 }
 
 void Haken::nextCheckState() {
     // A plain BS_CHECKBOX only notifies; its owner sets the tick.
     if ((m_fenster->stil & BS_TYPEMASK) == BS_CHECKBOX) return;
     QCheckBox::nextCheckState();
-}
-
-void Haken::paintEvent(QPaintEvent*) {
-    // Check boxes ask as statics do.
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
-    QStylePainter maler(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    if (farben.gesetzt) {
-        maler.fillRect(rect(), farben.pinsel);
-        option.palette.setColor(QPalette::WindowText, farben.text);
-        option.palette.setColor(QPalette::ButtonText, farben.text);
-    }
-    maler.drawControl(QStyle::CE_CheckBox, option);
 }
 
 // --- edit control
@@ -112,155 +94,46 @@ Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenste
     setMaxLength(std::numeric_limits<int>::max());
     if (stil & ES_PASSWORD) setEchoMode(QLineEdit::Password);
     setValidator(&m_pruefer);
-    connect(this, &QLineEdit::textEdited, this, [this] { Melde(m_fenster, EN_CHANGE); });
-    connect(this, &QLineEdit::cursorPositionChanged, this, &Eingabe::BlinkeNeu);
-    connect(this, &QLineEdit::textChanged, this, &Eingabe::BlinkeNeu);
+    connect(this, &QLineEdit::textEdited, this, [this] { Benachrichtige(m_fenster, EN_CHANGE); });
 }
 
 void Eingabe::SetzeText(const QString& text) {
     setText(text);
     // A text the program writes shows from its first character, as the platform's edit shows
     // it; the toolkit would put the caret at its end and scroll the start away.
-    setCursorPosition(0);
-    Melde(m_fenster, EN_CHANGE);
+    home(false);
+    Benachrichtige(m_fenster, EN_CHANGE);
 }
-
-namespace {
-
-// The line edit's own gap between its contents rectangle and the text, across and down.
-constexpr int kTextabstandX = 2;
-constexpr int kTextabstandY = 1;
-
-}  // namespace
 
 void Eingabe::paintEvent(QPaintEvent* event) {
-    // The line edit keeps the scroll offset that maps clicks and its repaints to the text only
-    // in its own paint, so that runs first; this paint then covers all of it.
     QLineEdit::paintEvent(event);
-
-    // Read-only and disabled edits ask as statics do.
-    const UINT frage = isReadOnly() || !isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    const Farbantwort farben = FrageFarben(m_fenster, frage);
-    const QPalette& standard = palette();
     QPainter maler(this);
-    maler.fillRect(rect(), farben.gesetzt ? farben.pinsel : standard.color(QPalette::Base));
-
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect inhalt = style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                             .marginsRemoved(textMargins());
-
-    // One line laid out as the line edit lays out its display text.
-    QTextLayout layout(displayText(), font());
-    QTextOption textOption = layout.textOption();
-    textOption.setTextDirection(layoutDirection());
-    textOption.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    const QTextLine zeile = layout.createLine();
-    layout.endLayout();
-
-    const QFontMetrics fm = fontMetrics();
-    const int hoehe = std::max(fm.boundingRect(text()).height(), fm.height());
-    const Qt::Alignment ausrichtung = QStyle::visualAlignment(layoutDirection(), alignment());
-    int y = inhalt.y() + (inhalt.height() - hoehe + 1) / 2;
-    if (ausrichtung & Qt::AlignTop)
-        y = inhalt.y() + kTextabstandY;
-    else if (ausrichtung & Qt::AlignBottom)
-        y = inhalt.bottom() + 1 - hoehe - kTextabstandY;
-    const QRect zeilenRect(inhalt.x() + kTextabstandX, y, inhalt.width() - 2 * kTextabstandX,
-                           hoehe);
-
-    // Across, the line edit's rule: a text that fits stands where the alignment puts it; a
-    // longer one scrolls only as far as keeps the caret in view.
-    const int cix = qRound(zeile.cursorToX(cursorPosition()));
-    const int breite = qRound(zeile.naturalTextWidth()) + 1;
-    int& x = m_verschiebung;
-    if (breite <= zeilenRect.width()) {
-        if (ausrichtung & Qt::AlignRight)
-            x = breite - zeilenRect.width() + 1;
-        else if (ausrichtung & Qt::AlignHCenter)
-            x = (breite - zeilenRect.width()) / 2;
-        else
-            x = 0;
-    } else if (cix - x >= zeilenRect.width()) {
-        x = cix - zeilenRect.width() + 1;
-    } else if (cix - x < 0 && x < breite) {
-        x = cix;
-    } else if (breite - x < zeilenRect.width()) {
-        x = breite - zeilenRect.width() + 1;
-    } else {
-        x = std::max(0, x);
-    }
-    const QPoint ursprung = zeilenRect.topLeft() - QPoint(x, qRound(zeile.ascent()) - fm.ascent());
-
-    // Text is drawn opaque, its cells filled with the text background colour; a selection in
-    // the standard highlight, as the platform's edit draws it whatever its colours.
-    maler.setClipRect(inhalt, Qt::IntersectClip);
-    if (farben.gesetzt)
-        maler.fillRect(QRectF(ursprung, QSizeF(zeile.naturalTextWidth(), zeile.height())),
-                       farben.textHintergrund);
-    QList<QTextLayout::FormatRange> auswahl;
-    if (hasSelectedText()) {
-        QTextLayout::FormatRange bereich;
-        bereich.start = selectionStart();
-        bereich.length = selectionLength();
-        bereich.format.setBackground(standard.brush(QPalette::Highlight));
-        bereich.format.setForeground(standard.brush(QPalette::HighlightedText));
-        auswahl.push_back(bereich);
-    }
-    maler.setPen(farben.gesetzt ? farben.text : standard.color(QPalette::Text));
-    layout.draw(&maler, ursprung, auswahl, inhalt);
-
-    const bool mitSchreibmarke =
-        hasFocus() && !isReadOnly() &&
-        (!hasSelectedText() ||
-         style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this));
-    const int markenbreite = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
-    m_schreibmarke =
-        QRect(ursprung.x() + cix - 2, ursprung.y(), markenbreite + 4, qCeil(zeile.height()) + 1);
-    if (mitSchreibmarke && m_schreibmarkeAn)
-        layout.drawCursor(&maler, ursprung, cursorPosition(), markenbreite);
-
-    maler.setClipping(false);
     ZeichneRand(maler, rect(), m_fenster->stil, m_fenster->exStil);
-}
-
-void Eingabe::BlinkeNeu() {
-    m_schreibmarkeAn = true;
-    const int halbeZeit = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (hasFocus() && halbeZeit > 0)
-        m_blinken.start(halbeZeit, this);
-    else
-        m_blinken.stop();
-    update(m_schreibmarke);
-}
-
-void Eingabe::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_blinken.timerId()) {
-        QLineEdit::timerEvent(event);
-        return;
-    }
-    m_schreibmarkeAn = !m_schreibmarkeAn;
-    update(m_schreibmarke);
 }
 
 void Eingabe::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    BlinkeNeu();
-    // A closing popup menu hands the focus back; the platform's edit never lost it.
-    if (event->reason() != Qt::PopupFocusReason) Melde(m_fenster, EN_SETFOCUS);
-}
-
-void Eingabe::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    m_blinken.stop();
-    m_schreibmarkeAn = false;
-    update(m_schreibmarke);
+    // A closing popup menu hands the focus back; the platform's edit never lost it. A dialog
+    // that shows sends its focus widget a focus event of its own before the focus is there.
+    if (event->reason() != Qt::PopupFocusReason && hasFocus())
+        Benachrichtige(m_fenster, EN_SETFOCUS);
 }
 
 // --- static controls
+
+namespace {
+
+// A static without SS_NOPREFIX shows "&&" as "&" and drops every other "&".
+QString OhnePraefix(const QString& text) {
+    QString gezeigt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size()) break;
+        gezeigt += text[i];
+    }
+    return gezeigt;
+}
+
+}  // namespace
 
 Statik::Statik(HWND__* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
     // Statics let clicks through to the dialog, as the platform's do.
@@ -268,77 +141,56 @@ Statik::Statik(HWND__* fenster, QWidget* parent) : QLabel(parent), m_fenster(fen
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
-    if ((fenster->stil & SS_TYPEMASK) == SS_ICON) {
+    const DWORD typ = fenster->stil & SS_TYPEMASK;
+    if (typ == SS_ICON) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (const QIcon* symbol = SymbolVon(fenster->symbol))
             setPixmap(symbol->pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
         return;
     }
+    if (typ == SS_CENTER)
+        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    else if (typ == SS_RIGHT)
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+    else
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetzeText(fenster->text);
 }
 
 void Statik::SetzeText(const CString& text) {
     m_fenster->text = text;
     const QString t = AlsQString(text);
-    setText(t);
+    const QString gezeigt = m_fenster->stil & SS_NOPREFIX ? t : OhnePraefix(t);
+    setText(gezeigt);
     // The toolkit reads "&" as a mnemonic in every label's name; this one shows it as it is.
-    if (m_fenster->stil & SS_NOPREFIX) setAccessibleName(t.contains(u'&') ? t : QString());
+    const QString name = gezeigt.contains(u'&') ? gezeigt : QString();
+    if (accessibleName() != name) setAccessibleName(name);
 }
 
-void Statik::paintEvent(QPaintEvent*) {
-    const DWORD stil = m_fenster->stil;
-    const DWORD typ = stil & SS_TYPEMASK;
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
-    QPainter maler(this);
-    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
-
-    if (typ == SS_ICON) {
-        if (const QIcon* symbol = SymbolVon(m_fenster->symbol)) {
-            const int cx = GetSystemMetrics(SM_CXICON);
-            const int cy = GetSystemMetrics(SM_CYICON);
-            symbol->paint(&maler, QRect(0, 0, cx, cy));
-        }
-        return;
-    }
-
-    int flags = Qt::TextWordWrap | Qt::AlignTop;
-    if (typ == SS_CENTER)
-        flags |= Qt::AlignHCenter;
-    else if (typ == SS_RIGHT)
-        flags |= Qt::AlignRight;
-    else
-        flags |= Qt::AlignLeft;
-    if (!(stil & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
-    if (farben.gesetzt) {
-        // Text is drawn opaque, its cells filled with the text background colour.
-        maler.setBackgroundMode(Qt::OpaqueMode);
-        maler.setBackground(farben.textHintergrund);
-        maler.setPen(farben.text);
-    } else {
-        maler.setPen(palette().color(QPalette::WindowText));
-    }
-    maler.setFont(font());
-    maler.drawText(contentsRect(), flags, text());
-}
-
-Linie::Linie(HWND__* fenster, QWidget* parent) : QFrame(parent), m_fenster(fenster) {
+Linie::Linie(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    // The line is the standard one, whatever the dialog's colours.
-    setPalette(QApplication::palette());
-}
-
-void Linie::paintEvent(QPaintEvent*) {
-    const Farbantwort farben = FrageFarben(m_fenster, WM_CTLCOLORSTATIC);
-    QPainter maler(this);
-    if (farben.gesetzt) maler.fillRect(rect(), farben.pinsel);
-    drawFrame(&maler);
 }
 
 // --- the dialog window
 
 Dialogfenster::Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags)
-    : QWidget(owner, flags), m_fenster(fenster) {}
+    : QDialog(owner, flags), m_fenster(fenster) {
+    // The program ends when its start-up routine returns, not when its last window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void Dialogfenster::reject() {
+    // Escape, and whatever else rejects the dialog: the cancel command, with the cancel button
+    // as sender.
+    if (!m_fenster->Aktiv()) return;
+    HWND__* abbrechen = nullptr;
+    for (const auto& e : m_fenster->elemente)
+        if (e->id == IDCANCEL) abbrechen = e.get();
+    Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+            reinterpret_cast<LPARAM>(abbrechen));
+}
 
 void Dialogfenster::paintEvent(QPaintEvent* event) {
     if (!m_fenster->Aktiv()) return;
@@ -353,7 +205,7 @@ void Dialogfenster::paintEvent(QPaintEvent* event) {
 void Dialogfenster::closeEvent(QCloseEvent* event) {
     // The close button asks the dialog, which decides through SC_CLOSE and IDCANCEL.
     event->ignore();
-    if (m_fenster->Aktiv()) Sende(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (m_fenster->Aktiv()) Schicke(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void Dialogfenster::keyPressEvent(QKeyEvent* event) {
@@ -376,26 +228,21 @@ void Dialogfenster::keyPressEvent(QKeyEvent* event) {
             return;
         }
         const int id = standard != nullptr ? standard->id : IDOK;
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-              reinterpret_cast<LPARAM>(standard));
-    } else if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
-        HWND__* abbrechen = nullptr;
-        for (const auto& e : m_fenster->elemente)
-            if (e->id == IDCANCEL) abbrechen = e.get();
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-              reinterpret_cast<LPARAM>(abbrechen));
+        Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                reinterpret_cast<LPARAM>(standard));
     } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
-        Sende(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+        Schicke(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
     } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
         // The help command comes from no control, so it travels on to the application.
-        Sende(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+        Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
     } else if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {
         QWidget* ort = QApplication::focusWidget();
         if (ort == nullptr || ort->window() != this) ort = this;
         if (const UINT befehl = ZeigeSystemmenue(m_fenster, ort->mapToGlobal(QPoint(0, 0))))
-            Sende(m_fenster, WM_SYSCOMMAND, befehl, 0);
+            Schicke(m_fenster, WM_SYSCOMMAND, befehl, 0);
     } else {
-        QWidget::keyPressEvent(event);
+        // Escape rejects the dialog.
+        QDialog::keyPressEvent(event);
     }
 }
 
@@ -413,13 +260,13 @@ bool Dialogfenster::event(QEvent* event) {
                 }
         }
     }
-    return QWidget::event(event);
+    return QDialog::event(event);
 }
 
 void Dialogfenster::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_fenster->Aktiv()) return;
     if (const UINT befehl = ZeigeSystemmenue(m_fenster, event->globalPos()))
-        Sende(m_fenster, WM_SYSCOMMAND, befehl, 0);
+        Schicke(m_fenster, WM_SYSCOMMAND, befehl, 0);
 }
 
 namespace backend {

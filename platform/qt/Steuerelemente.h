@@ -1,10 +1,9 @@
 // The widgets a dialog is built from. Each one turns the user's actions into the notifications
-// of its kind and asks its dialog for its colours before it paints, as the platform's controls
-// do.
+// of its kind; the colours its dialog answers for it reach it as its palette (backend::Faerbe).
 #pragma once
 
-#include <QBasicTimer>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +33,6 @@ public:
 
 protected:
     void nextCheckState() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     HWND__* m_fenster;
@@ -56,23 +54,13 @@ public:
     void SetzeText(const QString& text);
 
 protected:
+    // The line edit's own painting, then the edges the styles ask for.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Shows the caret and starts its blinking over, as each move of it does.
-    void BlinkeNeu();
-
     HWND__* m_fenster;
     Cp1252Pruefer m_pruefer;
-    // The text drawn in the answer's colours follows the line edit's own layout: the same
-    // scroll offset, kept from paint to paint as the line edit keeps it, and its caret.
-    int m_verschiebung = 0;
-    QBasicTimer m_blinken;
-    bool m_schreibmarkeAn = false;
-    QRect m_schreibmarke;  // where the caret was drawn, for the blinking's repaints
 };
 
 // Static control with a text (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON).
@@ -83,9 +71,6 @@ public:
     // WM_SETTEXT
     void SetzeText(const CString& text);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     HWND__* m_fenster;
 };
@@ -93,20 +78,17 @@ private:
 // Static control drawn as an etched line (SS_ETCHEDHORZ).
 class Linie : public QFrame {
 public:
-    Linie(HWND__* fenster, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    HWND__* m_fenster;
+    explicit Linie(QWidget* parent);
 };
 
-// The top-level window of a dialog. Closing, Escape, Enter and the help key become the
-// platform's commands; the toolkit never closes it by itself.
-class Dialogfenster : public QWidget {
+// The top-level window of a dialog, run modally with exec(). Closing, Escape, Enter and the
+// help key become the platform's commands; the toolkit never closes it by itself, and
+// rejecting it is the cancel command, which the dialog may refuse.
+class Dialogfenster : public QDialog {
 public:
     Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags);
+
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

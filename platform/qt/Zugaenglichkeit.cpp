@@ -11,6 +11,8 @@
 #include <QStyleHintReturnMask>
 #include <QTimer>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Bedienhilfe.h"
 #include "Steuerelemente.h"
@@ -132,12 +134,7 @@ private:
     QAbstractButton* Haken() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The dialog's window is a plain widget to the toolkit; the etched line is a plain frame.
-class DialogZugang : public QAccessibleWidget {
-public:
-    explicit DialogZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
-};
-
+// The etched line is a plain frame to the toolkit.
 class LinienZugang : public QAccessibleWidget {
 public:
     explicit LinienZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Separator) {}
@@ -196,7 +193,6 @@ void Sage(Ansage* ansage, const QString& text) {
 bool Zustaendig(QObject* objekt) {
     if (dynamic_cast<Linie*>(objekt) != nullptr) return true;
     if (dynamic_cast<Haken*>(objekt) != nullptr) return true;
-    if (dynamic_cast<Dialogfenster*>(objekt) != nullptr) return true;
     const auto* eingabe = dynamic_cast<Eingabe*>(objekt);
     return eingabe != nullptr && eingabe->isReadOnly();
 }
@@ -205,7 +201,6 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt)) return new AnsageZugang(ansage);
     if (auto* linie = dynamic_cast<Linie*>(objekt)) return new LinienZugang(linie);
     if (auto* haken = dynamic_cast<Haken*>(objekt)) return new HakenZugang(haken);
-    if (auto* fenster = dynamic_cast<Dialogfenster*>(objekt)) return new DialogZugang(fenster);
     if (auto* eingabe = dynamic_cast<Eingabe*>(objekt); eingabe != nullptr && eingabe->isReadOnly())
         return new ErgebnisZugang(eingabe);
     return nullptr;
@@ -215,7 +210,6 @@ bool Eigen(QAccessibleInterface* schnittstelle) {
     return dynamic_cast<AnsageZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<LinienZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<HakenZugang*>(schnittstelle) != nullptr ||
-           dynamic_cast<DialogZugang*>(schnittstelle) != nullptr ||
            dynamic_cast<ErgebnisZugang*>(schnittstelle) != nullptr;
 }
 
@@ -319,18 +313,18 @@ public:
     // it speaks as it appears, wherever the focus is.
     void SageAn() {
         if (m_geaendert.empty() || m_dialog->abgebaut) return;
-        QStringList saetze;
+        std::vector<Ergebnisstand> felder;
         for (const auto& e : m_dialog->elemente) {
             if (std::find(m_geaendert.begin(), m_geaendert.end(), e.get()) == m_geaendert.end())
                 continue;
-            const auto* feld = static_cast<QLineEdit*>(e->widget.data());
-            if (feld->text().isEmpty()) continue;
             const QString name =
                 QAccessible::queryAccessibleInterface(e->widget)->text(QAccessible::Name);
-            saetze << (name.isEmpty() ? feld->text() : name + u' ' + feld->text());
+            felder.push_back({name.toStdString(),
+                              static_cast<QLineEdit*>(e->widget.data())->text().toStdString()});
         }
         m_geaendert.clear();
-        if (!saetze.isEmpty()) Sage(m_ansage, saetze.join(u", "));
+        if (const std::string satz = Ergebnisansage(felder); !satz.empty())
+            Sage(m_ansage, QString::fromStdString(satz));
     }
 
     // Once the focus moves on, the last announcement is over.

@@ -10,6 +10,7 @@
 #include "Dialog.h"
 #include "Win32Text.h"
 #include "WinApp.h"
+#include "Zugaenglichkeit.h"
 
 namespace win32 {
 
@@ -20,6 +21,7 @@ struct Eintrag {
     std::unique_ptr<CWnd> wrapper;  // when the layer made the object for a foreign window
     WNDPROC original = nullptr;     // nullptr: not subclassed (another thread's window)
     bool dialog = false;            // messages go through CWnd::WindowProc
+    UINT vorlage = 0;               // a dialog's template
     bool edit = false;              // typed characters are kept inside Windows-1252
     wchar_t hoheHaelfte = 0;        // first half of a surrogate pair typed into an edit
 };
@@ -44,6 +46,7 @@ void Entfernen(HWND hWnd) {
             app->m_pMainWnd = nullptr;
     }
     Tabelle().erase(it);
+    Vergiss(hWnd);
 }
 
 LRESULT CALLBACK SteuerelementProzedur(HWND, UINT, WPARAM, LPARAM);
@@ -117,6 +120,28 @@ LRESULT CALLBACK SteuerelementProzedur(HWND hWnd, UINT message, WPARAM wParam, L
         Entfernen(hWnd);
         return result;
     }
+    switch (message) {
+        case WM_GETOBJECT:
+            if (const Eintrag* d = Finde(GetParent(hWnd)); d != nullptr && d->dialog) {
+                LRESULT antwort = 0;
+                if (Zugangsobjekt(hWnd, d->vorlage, wParam, lParam, antwort)) return antwort;
+            }
+            break;
+        case WM_SETTEXT:
+            if (e->edit && (GetWindowLongPtrW(hWnd, GWL_STYLE) & ES_READONLY) != 0) {
+                const std::wstring vorher = FensterText(hWnd);
+                const LRESULT result = CallWindowProcW(original, hWnd, message, wParam, lParam);
+                const auto* neu = reinterpret_cast<const wchar_t*>(lParam);
+                if (vorher != (neu != nullptr ? neu : L"")) TextGeaendert(hWnd);
+                return result;
+            }
+            break;
+        case WM_SHOWWINDOW:
+            SichtbarkeitGeaendert();
+            break;
+        default:
+            break;
+    }
     if (e->edit) {
         if (message == WM_CHAR || message == WM_IME_CHAR) {
             wParam = Getippt(*e, wParam);
@@ -154,7 +179,11 @@ LRESULT CALLBACK DialogFensterProzedur(HWND hWnd, UINT message, WPARAM wParam, L
         if (IstHilfetaste()) wnd->WindowProc(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
         return TRUE;
     }
-    return wnd->WindowProc(message, wParam, lParam);
+    const UINT vorlage = e->vorlage;
+    const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    // What a command changed is told once it has run to its end, not from inside it.
+    if (Nachrichtenrahmen::Tiefe() == 1) MeldeAenderungen(hWnd, vorlage);
+    return result;
 }
 
 BOOL CALLBACK SteuerelementUebernehmen(HWND hWnd, LPARAM) {
@@ -166,6 +195,7 @@ void DialogAnbinden(HWND hWnd, CDialog* dlg) {
     Eintrag& e = Tabelle()[hWnd];
     e.wnd = dlg;
     e.dialog = true;
+    e.vorlage = dlg->GetTemplateID();
     dlg->m_hWnd = hWnd;
     e.original = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogFensterProzedur)));
@@ -224,6 +254,7 @@ INT_PTR CALLBACK DialogProzedur(HWND hWnd, UINT message, WPARAM, LPARAM lParam) 
         fokusSetzen = dlg->OnInitDialog();
     }
     if (!IsWindow(hWnd)) return FALSE;
+    RichteZugaenglichkeitEin(hWnd, dlg->GetTemplateID());
     RECT nachher;
     GetWindowRect(hWnd, &nachher);
     const auto stil = static_cast<DWORD>(GetWindowLongPtrW(hWnd, GWL_STYLE));

@@ -8,7 +8,7 @@ if [ -z "${FEROLANT_SITZUNG:-}" ]; then
 fi
 source "$(dirname "$0")/Sitzung.sh"
 /usr/bin/python3 -c "import pyatspi" ||
-    { echo "pyatspi is missing (Debian package python3-pyatspi)" >&2; exit 1; }
+    { echo "pyatspi is missing (Debian package python3-pyatspi)" >&2; exit 77; }
 sitzung_start
 # The client listens before the program starts, so that it hears the first focus too.
 PROGRAMM_LOG=$SITZUNG/programm.log

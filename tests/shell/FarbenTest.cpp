@@ -1,7 +1,9 @@
 // The colours: the rules of the colour answer, what the window shows with them, and where the
-// minimised window would put its icon.
+// minimised window would put its icon; and how an edit shows its text in them.
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <set>
@@ -175,9 +177,10 @@ protected:
 
 }  // namespace
 
-// An edit asks for its colours each time it paints and draws with that answer directly: a new
-// answer shows in the next paint, and no paint changes the widget's palette.
-TEST_F(Hauptdialog, EingabeMaltMitJederNeuenFarbantwort) {
+// The colour answer reaches an edit as its palette, outside painting: painting alone asks
+// nothing and changes nothing, and a new answer shows once the dialog has handled the next
+// message from the user.
+TEST_F(Hauptdialog, EingabeZeigtDieNeueFarbantwortNachDerNaechstenNachricht) {
     Laufe([&] {
         Dlg().SetDlgItemText(IDC_GRUNDKAPITAL, "88");
         QWidget* feld = Element(IDC_GRUNDKAPITAL);
@@ -188,20 +191,26 @@ TEST_F(Hauptdialog, EingabeMaltMitJederNeuenFarbantwort) {
             return bild.pixelColor(6, bild.height() / 2);
         };
         EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(feld->palette().color(QPalette::Base), AlsQColor(kFarbeWeiss));
 
         HBRUSH& weiss = Dlg().*Pinselzugriff::kWeiss;
         const HBRUSH alt = weiss;
         weiss = CreateSolidBrush(RGB(200, 0, 0));
-        EXPECT_EQ(links(), QColor(200, 0, 0));
-        weiss = alt;
         EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
         EXPECT_EQ(zaehler.anzahl, 0);
+        Klicke(IDC_TASTE_5);
+        EXPECT_EQ(links(), QColor(200, 0, 0));
+        EXPECT_EQ(zaehler.anzahl, 1);
+        weiss = alt;
+        Klicke(IDC_TASTE_5);
+        EXPECT_EQ(links(), AlsQColor(kFarbeWeiss));
+        EXPECT_EQ(zaehler.anzahl, 2);
         feld->removeEventFilter(&zaehler);
     });
 }
 
-// The edit draws its text itself; it must stand where the line edit puts its caret and maps
-// clicks, whether centred as the program wrote it or scrolled to its end while typing.
+// The edit's text stands where the line edit puts its caret and maps clicks, whether centred
+// as the program wrote it or scrolled to its end while typing.
 TEST_F(Hauptdialog, EingabeZeigtIhrenTextWoDieZeileIhnFuehrt) {
     Laufe([&] {
         auto* feld = Element<QLineEdit>(IDC_GRUNDKAPITAL);
@@ -233,5 +242,31 @@ TEST_F(Hauptdialog, EingabeZeigtIhrenTextWoDieZeileIhnFuehrt) {
         EXPECT_GE(ende, schreibmarke().left());
         EXPECT_LE(ende, schreibmarke().right());
         EXPECT_EQ(feld->cursorPositionAt(schreibmarke().center()), 25);
+    });
+}
+
+// What an input method is composing shows in the field, in its colours, before anything is
+// typed: the field's text and the dialog's data change only once the input method commits.
+TEST_F(Hauptdialog, EingabeZeigtWasDieEingabemethodeZusammensetzt) {
+    Laufe([&] {
+        auto* feld = Element<QLineEdit>(IDC_GRUNDKAPITAL);
+        ASSERT_NE(feld, nullptr);
+        Tippe(IDC_GRUNDKAPITAL, "1");
+        auto blau = [&] { return Zaehle(feld->grab().toImage(), feld->rect()).blau; };
+        const int vorher = blau();
+        ASSERT_GT(vorher, 0);
+
+        QInputMethodEvent zusammensetzen(QStringLiteral("234"), {});
+        QApplication::sendEvent(feld, &zusammensetzen);
+        EXPECT_GT(blau(), vorher + vorher / 2) << "the composing text does not show";
+        EXPECT_EQ(feld->text(), "1");
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "1");
+
+        QInputMethodEvent festlegen;
+        festlegen.setCommitString(QStringLiteral("234"));
+        QApplication::sendEvent(feld, &festlegen);
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "1234");
+        Klicke(IDC_TASTE_5);
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "12345") << "the keypad edits the committed text";
     });
 }

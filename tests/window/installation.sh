@@ -42,6 +42,6 @@ done
 andere=$(find "$prefix" -type f ! -path "$prefix/bin/$programm" ! -path "$eintrag" \
     ! -path "$prefix/share/icons/hicolor/*/apps/$symbol.png" \
     ! -path "$prefix/share/metainfo/de.brellmoor.ferolant.metainfo.xml" \
-    ! -path "$prefix/share/man/de/man1/ferolant.1")
+    ! -path "$prefix/share/man/man1/ferolant.1" ! -path "$prefix/share/man/de/man1/ferolant.1")
 [ -z "$andere" ] || falsch "also installed: $andere"
 exit $fehler
