@@ -13,7 +13,8 @@ const hier = path.dirname(fileURLToPath(import.meta.url));
 export const wurzel = path.resolve(hier, '..', '..');
 export const bauordner = path.resolve(process.env.FEROLANT_WEB_BUILD || path.join(wurzel, 'build-web'));
 export const seitenDatei = pathToFileURL(path.join(bauordner, 'index.html')).href;
-const geduld = 10000;  // how long the page may take to answer one step, in ms
+const geduld = 60000;  // how long the page may take to answer one step (a field of millions of characters), in ms
+const langerText = 4096;  // characters: typed key by key up to this length
 
 // Playwright starts Chromium headless with a new empty profile folder of its own each time.
 export async function starteBrowser() {
@@ -135,6 +136,9 @@ class Seitenfenster {
       const alles = await el.evaluate((e) => e.selectionStart === 0 && e.selectionEnd === e.value.length);
       if (!alles) throw new Error(`Ctrl+A does not select the text of control ${id}`);
       if (text === '') await this.page.keyboard.press('Delete');
+      // A long text goes in as one input, as a paste does: a key press for each of millions
+      // of characters would take hours. The field and the program see the same text.
+      else if (text.length > langerText) await this.page.keyboard.insertText(text);
       else await this.page.keyboard.type(text);
       await ruhig(this.page);
       return 1;
