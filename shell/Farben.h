@@ -1,7 +1,7 @@
 // The window's colours: which text and background colours each control is drawn with.
 #pragma once
 
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 inline constexpr COLORREF kFarbeHintergrund = RGB(0, 164, 211);  // dialog surface, labels
 inline constexpr COLORREF kFarbeGruen = RGB(0, 255, 0);          // result fields

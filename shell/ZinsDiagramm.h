@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CString.h"
+#include "Grundtypen.h"
 #include "Zinsverlauf.h"
-#include "wintypes.h"
 
 // The amounts the axis marks: from `von` to `bis` in steps of `schritt`, zero and every bar's
 // end capital inside.

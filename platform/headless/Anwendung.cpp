@@ -13,22 +13,7 @@ int g_signaltoene = 0;
 
 }  // namespace
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    // Controls in memory need no registration.
-    return TRUE;
-}
-
-BOOL MessageBeep(UINT) {
-    ++g_signaltoene;
-    return TRUE;
-}
-
-BOOL AfxLoadString(UINT nIDS, CString& rString) {
-    const std::optional<CString> text =
-        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
-    rString = text ? *text : CString();
-    return !rString.IsEmpty();
-}
+void Warnton() { ++g_signaltoene; }
 
 BOOL CWinApp::InitInstance() {
     // The default name is the executable's, as the platform's is, where the system tells it.

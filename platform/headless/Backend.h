@@ -13,14 +13,8 @@ struct HICON__ {
     UINT id = 0;  // the icon group of the resources
 };
 
-struct HDC__ {
-    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
-    COLORREF textFarbe = RGB(0, 0, 0);
-    CDC dc;  // what CDC::FromHandle hands out
-    HDC__() { dc.m_hDC = this; }
-};
-
-struct HWND__ : Fensterrecord {
+// The record of a window: what the user sees of it.
+struct Fensterdaten : HWND__ {
     CString text;
     bool sichtbar = false;
     bool aktiviert = true;
@@ -30,20 +24,24 @@ struct HWND__ : Fensterrecord {
     // Dialogs only.
     RECT client{0, 0, 0, 0};
 
-    ~HWND__();
+    ~Fensterdaten() override;
 };
+
+// Every record of this backend is a Fensterdaten.
+inline Fensterdaten* F(HWND__* f) { return static_cast<Fensterdaten*>(f); }
+inline const Fensterdaten* F(const HWND__* f) { return static_cast<const Fensterdaten*>(f); }
 
 namespace headless {
 
 // The window with the keyboard focus, and moving it (with the edits' focus notifications).
-HWND__* Fokus();
-void SetzeFokus(HWND__* fenster);
+Fensterdaten* Fokus();
+void SetzeFokus(Fensterdaten* fenster);
 // A window that goes loses the focus without a notification.
-void Vergiss(HWND__* fenster);
+void Vergiss(Fensterdaten* fenster);
 
 // The innermost running dialog, which alone takes the user's input.
-HWND__* ObersterDialog();
-void BetreteSchleife(HWND__* dialog);
+Fensterdaten* ObersterDialog();
+void BetreteSchleife(Fensterdaten* dialog);
 void VerlasseSchleife();
 
 }  // namespace headless

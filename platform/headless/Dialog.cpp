@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Backend.h"
+#include "Dialogmanager.h"
 #include "Ressourcen.h"
 
 namespace {
@@ -12,8 +13,8 @@ headless::Dialogtreiber& Treiber() {
     return treiber;
 }
 
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element) {
-    std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
+std::unique_ptr<Fensterdaten> Baue(Fensterdaten* dialog, const DialogElement& element) {
+    std::unique_ptr<Fensterdaten> f = NeuesElement<Fensterdaten>(dialog, element);
     f->text = element.titel.istZahl ? CString() : element.titel.Text();
     f->sichtbar = (element.stil & WS_VISIBLE) != 0;
     f->aktiviert = (element.stil & WS_DISABLED) == 0;
@@ -29,7 +30,7 @@ Dialogtreiber SetzeDialogtreiber(Dialogtreiber treiber) {
 }
 
 bool Beendet(const CDialog& dialog) {
-    const HWND__* f = dialog.GetSafeHwnd();
+    const Fensterdaten* f = F(dialog.GetSafeHwnd());
     return f != nullptr && f->beendet;
 }
 
@@ -41,10 +42,10 @@ INT_PTR CDialog::DoModal() {
     if (!vorlage) return -1;
 
     // The owner's dialog, which the new one is owned by.
-    HWND__* owner = OwnerVon(*this);
-    if (owner != nullptr) owner = owner->dialog;
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    Fensterdaten* owner = F(OwnerVon(*this));
+    if (owner != nullptr) owner = F(owner->dialog);
+    std::unique_ptr<Fensterdaten> dialog = NeuerDialog<Fensterdaten>(*this, *vorlage);
+    Fensterdaten* f = dialog.get();
     f->text = vorlage->titel;
     // There is no font to convert dialog units with, so the client area keeps them.
     f->client = RECT{0, 0, vorlage->cx, vorlage->cy};
@@ -55,21 +56,13 @@ INT_PTR CDialog::DoModal() {
     const bool ownerAktiv = owner != nullptr && owner->aktiviert;
     if (owner != nullptr) owner->aktiviert = false;
     headless::BetreteSchleife(f);
-    HWND__* fokusVorher = headless::Fokus();
+    Fensterdaten* fokusVorher = headless::Fokus();
     headless::SetzeFokus(nullptr);
 
     f->sichtbar = (vorlage->stil & WS_VISIBLE) != 0;
     f->beendet = false;
     f->ergebnis = -1;
-    if (OnInitDialog()) {
-        // The focus goes to the first control that is visible, enabled and a tab stop.
-        for (const auto& e : f->elemente) {
-            if ((e->stil & WS_TABSTOP) && e->sichtbar && e->aktiviert) {
-                headless::SetzeFokus(e.get());
-                break;
-            }
-        }
-    }
+    if (OnInitDialog()) dialogmanager::ErsterFokus(f);
     if (!f->beendet) {
         f->sichtbar = true;
         if (headless::Dialogtreiber treiber = Treiber()) treiber(*this);
@@ -79,7 +72,7 @@ INT_PTR CDialog::DoModal() {
     const INT_PTR ergebnis = f->beendet ? f->ergebnis : -1;
     f->abgebaut = true;
     headless::VerlasseSchleife();
-    if (HWND__* fokus = headless::Fokus(); fokus != nullptr && fokus->dialog == f)
+    if (Fensterdaten* fokus = headless::Fokus(); fokus != nullptr && fokus->dialog == f)
         headless::SetzeFokus(nullptr);
     if (owner != nullptr) {
         owner->aktiviert = ownerAktiv;

@@ -6,13 +6,13 @@
 
 namespace {
 
-HWND__*& FokusFenster() {
-    static HWND__* fokus = nullptr;
+Fensterdaten*& FokusFenster() {
+    static Fensterdaten* fokus = nullptr;
     return fokus;
 }
 
-std::vector<HWND__*>& Schleifen() {
-    static std::vector<HWND__*> schleifen;
+std::vector<Fensterdaten*>& Schleifen() {
+    static std::vector<Fensterdaten*> schleifen;
     return schleifen;
 }
 
@@ -26,32 +26,32 @@ std::vector<headless::Meldung>& Protokoll() {
     return meldungen;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Fensterdaten* Record(const CWnd* wnd) { return wnd != nullptr ? F(wnd->GetSafeHwnd()) : nullptr; }
 
 // Whether the user can reach the window now: shown and enabled, in the dialog whose loop runs
 // innermost, and that dialog not minimised nor ended.
-bool Erreichbar(const HWND__* f) {
+bool Erreichbar(const Fensterdaten* f) {
     if (f == nullptr || f->abgebaut || !f->sichtbar || !f->aktiviert) return false;
-    const HWND__* dialog = f->dialog;
+    const Fensterdaten* dialog = F(f->dialog);
     return dialog == headless::ObersterDialog() && dialog->sichtbar && dialog->aktiviert &&
            !dialog->minimiert && !dialog->beendet;
 }
 
-bool NimmtFokus(const HWND__* f) {
+bool NimmtFokus(const Fensterdaten* f) {
     return f->art == Fensterart::Eingabe || f->art == Fensterart::Knopf ||
            f->art == Fensterart::Haken;
 }
 
 }  // namespace
 
-HWND__::~HWND__() { headless::Vergiss(this); }
+Fensterdaten::~Fensterdaten() { headless::Vergiss(this); }
 
 namespace headless {
 
-HWND__* Fokus() { return FokusFenster(); }
+Fensterdaten* Fokus() { return FokusFenster(); }
 
-void SetzeFokus(HWND__* fenster) {
-    HWND__* vorher = FokusFenster();
+void SetzeFokus(Fensterdaten* fenster) {
+    Fensterdaten* vorher = FokusFenster();
     if (vorher == fenster) return;  // a window that has the focus is not notified again
     FokusFenster() = fenster;
     if (vorher != nullptr && vorher->art == Fensterart::Eingabe) Melde(vorher, EN_KILLFOCUS);
@@ -59,12 +59,12 @@ void SetzeFokus(HWND__* fenster) {
         Melde(fenster, EN_SETFOCUS);
 }
 
-void Vergiss(HWND__* fenster) {
+void Vergiss(Fensterdaten* fenster) {
     if (FokusFenster() == fenster) FokusFenster() = nullptr;
 }
 
-HWND__* ObersterDialog() { return Schleifen().empty() ? nullptr : Schleifen().back(); }
-void BetreteSchleife(HWND__* dialog) { Schleifen().push_back(dialog); }
+Fensterdaten* ObersterDialog() { return Schleifen().empty() ? nullptr : Schleifen().back(); }
+void BetreteSchleife(Fensterdaten* dialog) { Schleifen().push_back(dialog); }
 void VerlasseSchleife() { Schleifen().pop_back(); }
 
 Meldungsbeobachter SetzeMeldungsbeobachter(Meldungsbeobachter beobachter) {
@@ -75,20 +75,15 @@ const std::vector<Meldung>& Meldungen() { return Protokoll(); }
 void LoescheMeldungen() { Protokoll().clear(); }
 
 bool Klicke(CWnd& control) {
-    HWND__* f = Record(&control);
+    Fensterdaten* f = Record(&control);
     if (!Erreichbar(f) || f->art == Fensterart::Dialog) return false;
     if (NimmtFokus(f)) SetzeFokus(f);
-    if (f->art == Fensterart::Haken) {
-        if ((f->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX) f->gehakt = !f->gehakt;
-        Melde(f, BN_CLICKED);
-    } else if (f->art == Fensterart::Knopf) {
-        Melde(f, BN_CLICKED);
-    }
+    if (f->art == Fensterart::Haken || f->art == Fensterart::Knopf) KlickeKnopf(f);
     return true;
 }
 
 bool Tippe(CWnd& edit, const CString& text) {
-    HWND__* f = Record(&edit);
+    Fensterdaten* f = Record(&edit);
     if (!Erreichbar(f) || f->art != Fensterart::Eingabe || (f->stil & ES_READONLY) || Fokus() != f)
         return false;
     // The first character replaces the selected text; each further one is appended in place,
@@ -113,68 +108,17 @@ bool Tippe(CWnd& edit, const CString& text) {
 }
 
 bool Druecke(CWnd& dialog, Taste taste) {
-    HWND__* f = Record(&dialog);
+    Fensterdaten* f = Record(&dialog);
     if (f == nullptr || f->art != Fensterart::Dialog || f != ObersterDialog() || f->beendet)
         return false;
-    switch (taste) {
-        case Taste::Enter: {
-            // The default push button, else IDOK; a disabled one only beeps.
-            HWND__* standard = nullptr;
-            for (const auto& e : f->elemente)
-                if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-                    standard = e.get();
-                    break;
-                }
-            if (standard == nullptr)
-                for (const auto& e : f->elemente)
-                    if (e->id == IDOK) standard = e.get();
-            if (standard != nullptr && !standard->aktiviert) {
-                MessageBeep(MB_OK);
-                return true;
-            }
-            const int id = standard != nullptr ? standard->id : IDOK;
-            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                  reinterpret_cast<LPARAM>(standard));
-            return true;
-        }
-        case Taste::Escape: {
-            HWND__* abbrechen = nullptr;
-            for (const auto& e : f->elemente)
-                if (e->id == IDCANCEL) abbrechen = e.get();
-            Sende(f, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                  reinterpret_cast<LPARAM>(abbrechen));
-            return true;
-        }
-        case Taste::AltF4:
-            Sende(f, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        case Taste::F1:
-            // The help command comes from no control, so it travels on to the application.
-            Sende(f, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
-            return true;
-    }
-    return false;
+    return dialogmanager::Druecke(f, taste);
 }
 
 Farbantwort FrageFarben(CWnd& fenster) {
     Farbantwort antwort;
-    HWND__* f = Record(&fenster);
+    Fensterdaten* f = Record(&fenster);
     if (f == nullptr || f->dialog->abgebaut) return antwort;
-    UINT frage = WM_CTLCOLORSTATIC;
-    switch (f->art) {
-        case Fensterart::Dialog:
-            frage = WM_CTLCOLORDLG;
-            break;
-        case Fensterart::Knopf:
-            frage = WM_CTLCOLORBTN;
-            break;
-        case Fensterart::Eingabe:
-            if (!(f->stil & ES_READONLY) && f->aktiviert) frage = WM_CTLCOLOREDIT;
-            break;
-        case Fensterart::Haken:
-        case Fensterart::Statik:
-            break;
-    }
+    const UINT frage = dialogmanager::Farbfrage(f);
     HDC__ dc;
     auto* pinsel = reinterpret_cast<HBRUSH>(
         Sende(f->dialog, frage, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f)));
@@ -187,7 +131,7 @@ Farbantwort FrageFarben(CWnd& fenster) {
 }
 
 bool IstNurLesbar(const CWnd& edit) {
-    const HWND__* f = Record(&edit);
+    const Fensterdaten* f = Record(&edit);
     return f != nullptr && f->art == Fensterart::Eingabe && (f->stil & ES_READONLY) != 0;
 }
 
@@ -198,6 +142,27 @@ std::vector<Menueeintrag> Menueeintraege(HMENU hMenu) {
 }  // namespace headless
 
 using namespace headless;
+
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return F(fenster)->sichtbar; }
+bool IstAktiviert(const HWND__* fenster) { return F(fenster)->aktiviert; }
+HWND__* Fokusfenster() { return Fokus(); }
+void Fokussiere(HWND__* fenster) { SetzeFokus(F(fenster)); }
+
+void KlickeKnopf(HWND__* knopf) {
+    if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+        F(knopf)->gehakt = !F(knopf)->gehakt;
+    Melde(knopf, BN_CLICKED);
+}
+
+void ZeigeMinimiert(HWND__* dialog, bool minimiert) { F(dialog)->minimiert = minimiert; }
+void SymbolGesetzt(HWND__*) {}
+
+LRESULT Zeichenbehandlung(HWND__*, UINT message, WPARAM, LPARAM) {
+    // The icon's background is erased; nothing else is drawn.
+    return message == WM_ICONERASEBKGND ? 1 : 0;
+}
 
 // Every window manager's menu has both entries, whatever the window's styles.
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD /*stil*/) {
@@ -210,7 +175,7 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD /*stil*/) {
 // --- CWnd
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warSichtbar = f->sichtbar ? TRUE : FALSE;
     constexpr int SW_SHOWMINIMIZED = 2;
@@ -240,13 +205,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     // Like the platform's: the window and its dialog shown.
-    return f != nullptr && f->sichtbar && f->dialog->sichtbar ? TRUE : FALSE;
+    return f != nullptr && f->sichtbar && F(f->dialog)->sichtbar ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warGesperrt = f->aktiviert ? FALSE : TRUE;
     f->aktiviert = bEnable != FALSE;
@@ -254,29 +219,24 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     return f != nullptr && f->aktiviert ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* vorher = GetFocus();
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     if (f != nullptr && f->sichtbar && f->aktiviert) SetzeFokus(f);
     return vorher;
 }
 
-CWnd* CWnd::GetFocus() {
-    HWND__* f = Fokus();
-    return f != nullptr ? f->Fenster() : nullptr;
-}
-
 void CWnd::GetWindowText(CString& rString) const {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     rString = f != nullptr ? f->text : CString();
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     if (f == nullptr) return;
     f->text = CString(lpszString);
     // An edit reports every change of its text, the program's own too.
@@ -284,35 +244,35 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Fensterdaten* f = Record(GetDlgItem(nIDButton));
     return f != nullptr && f->art == Fensterart::Haken && f->gehakt ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Fensterdaten* f = Record(GetDlgItem(nIDButton));
     if (f != nullptr && f->art == Fensterart::Haken) f->gehakt = nCheck == BST_CHECKED;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     *lpRect = f != nullptr && f->art == Fensterart::Dialog ? f->client : RECT{0, 0, 0, 0};
 }
 
 BOOL CWnd::IsIconic() const {
-    HWND__* f = Record(this);
+    Fensterdaten* f = Record(this);
     return f != nullptr && f->minimiert ? TRUE : FALSE;
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    HWND__* owner = Record(this);
+    Fensterdaten* owner = Record(this);
     Meldung meldung{CString(lpszText),
                     lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel), nType,
                     owner != nullptr ? owner->dialog : nullptr};
     Protokoll().push_back(meldung);
     // The box takes the focus while it is open and hands it back when it closes, as a window
     // that becomes active again does.
-    HWND__* fokus = Fokus();
+    Fensterdaten* fokus = Fokus();
     SetzeFokus(nullptr);
     if (Beobachter()) {
         const auto beobachter = Beobachter();
@@ -320,41 +280,4 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     }
     if (fokus != nullptr && !fokus->dialog->abgebaut) SetzeFokus(fokus);
     return IDOK;
-}
-
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
-    switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    return SendMessage(WM_CLOSE);
-                case SC_MINIMIZE:
-                    if (f->art == Fensterart::Dialog) f->minimiert = true;
-                    return 0;
-                case SC_RESTORE:
-                    f->minimiert = false;
-                    return 0;
-                default:
-                    return 0;  // moving and sizing: there is no screen to do it on
-            }
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog) {
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Record(GetDlgItem(IDCANCEL))));
-            }
-            return 0;
-        case WM_ICONERASEBKGND:
-            return 1;
-        case WM_SETICON: {
-            HICON& platz = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            return reinterpret_cast<LRESULT>(std::exchange(platz, reinterpret_cast<HICON>(lParam)));
-        }
-        default:
-            // Colour requests: no brush, so the platform's own colours apply.
-            (void)lParam;
-            return 0;
-    }
 }

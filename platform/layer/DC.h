@@ -10,7 +10,7 @@
 //   GetSystemMetrics               SM_CXICON, SM_CYICON: the size of a window's icon
 #pragma once
 
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class CWnd;
 

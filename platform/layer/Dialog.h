@@ -45,6 +45,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The window that owns a new modal dialog: its parent when that has a window, else the main
+// window unless the dialog is that itself; nullptr for none.
+HWND OwnerVon(const CDialog& dialog);
+
 class CDialogEx : public CDialog {
 public:
     explicit CDialogEx(UINT nIDTemplate, CWnd* pParent = nullptr);

@@ -18,6 +18,15 @@ END_MESSAGE_MAP()
 
 CDialogEx::CDialogEx(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
 
+HWND OwnerVon(const CDialog& dialog) {
+    CWnd* owner = dialog.GetParentWnd();
+    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
+    }
+    return owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+}
+
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
     return TRUE;

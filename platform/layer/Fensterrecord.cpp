@@ -1,10 +1,10 @@
-// What the backends that keep their own window records share (Fensterrecord.h). Compiled into
-// each of them, with that backend's Backend.h, whose HWND__ derives from Fensterrecord.
+// What the backends that keep their own window records share (Fensterrecord.h), compiled once
+// for all of them: their records derive from the layer's HWND__.
 #include "Fensterrecord.h"
 
 #include <utility>
 
-#include "Backend.h"
+#include "Dialogmanager.h"
 #include "WinApp.h"
 
 Fensterart ArtVon(const DialogElement& element) {
@@ -32,54 +32,42 @@ Fensterart ArtVon(const DialogElement& element) {
     }
 }
 
-Fensterrecord::~Fensterrecord() {
+HWND__::~HWND__() {
     elemente.clear();
     if (huelle) huelle->m_hWnd = nullptr;
     if (wnd != nullptr && wnd != huelle.get() && wnd->m_hWnd == this) wnd->m_hWnd = nullptr;
 }
 
-CWnd* Fensterrecord::Fenster() {
+CWnd* HWND__::Fenster() {
     if (wnd == nullptr) {
         huelle = std::make_unique<CWnd>();
-        huelle->m_hWnd = static_cast<HWND__*>(this);
+        huelle->m_hWnd = this;
         wnd = huelle.get();
     }
     return wnd;
 }
 
-bool Fensterrecord::Aktiv() const { return !dialog->abgebaut; }
+bool HWND__::Aktiv() const { return !dialog->abgebaut; }
 
-void Fensterrecord::Beende(int nResult) {
+void HWND__::Beende(int nResult) {
     ergebnis = nResult;
     beendet = true;
 }
 
-std::unique_ptr<HWND__> NeuerDialog(CDialog& dialog, const Dialogvorlage& vorlage) {
-    auto f = std::make_unique<HWND__>();
-    f->art = Fensterart::Dialog;
-    f->dialog = f.get();
-    f->wnd = &dialog;
-    f->stil = vorlage.stil;
-    if (vorlage.stil & WS_SYSMENU) f->systemmenue = NeuesSystemmenue(vorlage.stil);
-    return f;
+void RichteDialogEin(HWND__& f, CDialog& dialog, const Dialogvorlage& vorlage) {
+    f.art = Fensterart::Dialog;
+    f.dialog = &f;
+    f.wnd = &dialog;
+    f.stil = vorlage.stil;
+    f.vorlage = dialog.GetTemplateID();
+    if (vorlage.stil & WS_SYSMENU) f.systemmenue = NeuesSystemmenue(vorlage.stil);
 }
 
-std::unique_ptr<HWND__> NeuesElement(HWND__* dialog, const DialogElement& element) {
-    auto f = std::make_unique<HWND__>();
-    f->art = ArtVon(element);
-    f->dialog = dialog;
-    f->id = element.id;
-    f->stil = element.stil;
-    return f;
-}
-
-HWND__* OwnerVon(const CDialog& dialog) {
-    CWnd* owner = dialog.GetParentWnd();
-    if (owner == nullptr || owner->GetSafeHwnd() == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app != nullptr && app->m_pMainWnd != &dialog ? app->m_pMainWnd : nullptr;
-    }
-    return owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+void RichteElementEin(HWND__& f, HWND__* dialog, const DialogElement& element) {
+    f.art = ArtVon(element);
+    f.dialog = dialog;
+    f.id = element.id;
+    f.stil = element.stil;
 }
 
 void Abbauen(CDialog& dialog, std::unique_ptr<HWND__> record) {
@@ -101,6 +89,18 @@ void Melde(HWND__* element, UINT code) {
     Sende(element->dialog, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(element));
 }
 
+// --- what the shell calls directly
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
+    // Controls kept as records need no registration.
+    return TRUE;
+}
+
+BOOL MessageBeep(UINT) {
+    Warnton();
+    return TRUE;
+}
+
 // --- CWnd, CMenu and CDC
 
 CWnd::~CWnd() {
@@ -108,6 +108,19 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
+
+CWnd* CWnd::GetFocus() {
+    HWND__* f = Fokusfenster();
+    return f != nullptr ? f->Fenster() : nullptr;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_hWnd == nullptr) return 0;
+    if (LRESULT ergebnis = 0;
+        dialogmanager::Standardbehandlung(m_hWnd, message, wParam, lParam, ergebnis))
+        return ergebnis;
+    return Zeichenbehandlung(m_hWnd, message, wParam, lParam);
+}
 
 CWnd* CWnd::GetDlgItem(int nID) const {
     if (m_hWnd == nullptr) return nullptr;

@@ -1,22 +1,35 @@
-// The platform's basic types and constants for backends that do not sit on the Windows API,
-// with the values the platform gives them, so that shell code and message numbers read the same
-// on every backend.
+// The layer's basic types and constants, with the values the platform gives them, so that shell
+// code and message numbers read the same on every backend. The layer and the shell are compiled
+// once per system on these alone; handles are opaque pointers to objects of the backend.
+//
+// On Windows the types are the very ones of the system's headers, so that the same objects link
+// with the Win32 backend too. Its sources see the system's headers first (its wintypes.h comes
+// ahead of everything); then this file adds nothing, since they declare all of it.
 #pragma once
+
+#if defined(_WIN32) && defined(_WINDOWS_)
+// The system's headers are in: their types and constants are the layer's.
+#else
 
 #include <cstdint>
 
 using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
+#ifdef _WIN32
+using DWORD = unsigned long;  // the system's 32-bit types are long there
+using LONG = long;
+#else
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
+#endif
 using UINT = unsigned int;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using COLORREF = std::uint32_t;
+using COLORREF = DWORD;
 using LPCTSTR = const char*;
 using LPTSTR = char*;
 
@@ -38,19 +51,25 @@ using HDC = HDC__*;
 using HMENU = HMENU__*;
 using HINSTANCE = HINSTANCE__*;
 
-struct RECT {
+// The structures under the system's own tag names and with its layout.
+struct tagRECT {
     LONG left;
     LONG top;
     LONG right;
     LONG bottom;
 };
+using RECT = tagRECT;
 using LPRECT = RECT*;
 
-struct PAINTSTRUCT {
+struct tagPAINTSTRUCT {
     HDC hdc;
     BOOL fErase;
     RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
 };
+using PAINTSTRUCT = tagPAINTSTRUCT;
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
@@ -170,14 +189,20 @@ inline constexpr UINT BST_UNCHECKED = 0;
 inline constexpr UINT BST_CHECKED = 1;
 
 // Common controls.
-struct INITCOMMONCONTROLSEX {
+struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
 };
+using INITCOMMONCONTROLSEX = tagINITCOMMONCONTROLSEX;
 inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
 
-// Platform functions that the shell calls directly; every backend provides them.
+// Platform functions that the shell calls directly; every backend provides them (on Windows
+// the Win32 backend through the system's own, which have C linkage).
+extern "C" {
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 HBRUSH CreateSolidBrush(COLORREF color);
 int GetSystemMetrics(int nIndex);
 BOOL MessageBeep(UINT uType);
+}
+
+#endif

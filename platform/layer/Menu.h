@@ -9,7 +9,7 @@
 // (a backend with window records of its own has all three from Fensterrecord.h)
 #pragma once
 
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class CMenu {
 public:

@@ -3,7 +3,7 @@
 // CWnd::OnWndMsg walks these tables, so routing is the same on every backend.
 #pragma once
 
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class CCmdTarget;
 class CWnd;

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "CString.h"
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class Ressourcen;
 

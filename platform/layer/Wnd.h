@@ -28,8 +28,8 @@
 #pragma once
 
 #include "CString.h"
+#include "Grundtypen.h"
 #include "MessageMap.h"
-#include "wintypes.h"
 
 class CMenu;
 class CDataExchange;

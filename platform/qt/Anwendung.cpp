@@ -10,15 +10,7 @@ void Signalton() { QApplication::beep(); }
 
 }  // namespace backend
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    // The toolkit's widgets need no registration.
-    return TRUE;
-}
-
-BOOL MessageBeep(UINT) {
-    backend::Signalton();
-    return TRUE;
-}
+void Warnton() { backend::Signalton(); }
 
 BOOL CWinApp::InitInstance() {
     // There is no restart registration here: a session manager restarts programs on its own.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Dialogmanager.h"
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
@@ -25,13 +26,9 @@ struct HICON__ {
 };
 
 // A drawing context: the colours a colour answer sets, and while painting the painter.
-struct HDC__ {
+struct Malkontext : HDC__ {
     QPainter* maler = nullptr;
     QWidget* widget = nullptr;
-    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
-    COLORREF textFarbe = RGB(0, 0, 0);
-    CDC dc;  // what CDC::FromHandle hands out
-    HDC__() { dc.m_hDC = this; }
 };
 
 namespace backend {
@@ -47,7 +44,8 @@ struct Farbantwort {
 
 }  // namespace backend
 
-struct HWND__ : Fensterrecord {
+// The record of a window: its widget, and what the widget does not keep.
+struct Widgetfenster : HWND__ {
     QPointer<QWidget> widget;
     DWORD exStil = 0;
     CString text;                 // the text of a static (other kinds keep it in the widget)
@@ -60,19 +58,26 @@ struct HWND__ : Fensterrecord {
     QRect malRect;
 };
 
+// Every record and drawing context of this backend is one of these.
+inline Widgetfenster* W(HWND__* f) { return static_cast<Widgetfenster*>(f); }
+inline const Widgetfenster* W(const HWND__* f) { return static_cast<const Widgetfenster*>(f); }
+inline Malkontext* M(HDC__* dc) { return static_cast<Malkontext*>(dc); }
+
 namespace backend {
 
-HWND__* RecordVon(const QWidget* widget);
-void Anmelden(HWND__* fenster);
-void Abmelden(HWND__* fenster);
+Widgetfenster* RecordVon(const QWidget* widget);
+void Anmelden(Widgetfenster* fenster);
+void Abmelden(Widgetfenster* fenster);
 
 // Asks the dialog for the colours of itself and of each control and applies each answer that
 // changed to the widget's palette. Runs once the dialog is initialised and after every message
 // from the toolkit's side, since any handler may change what the answer says.
-void Faerbe(HWND__* dialog);
+void Faerbe(Widgetfenster* dialog);
 // A message or a control's notification from the toolkit's side, then Faerbe.
-LRESULT Schicke(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-void Benachrichtige(HWND__* element, UINT code);
+LRESULT Schicke(Widgetfenster* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void Benachrichtige(Widgetfenster* element, UINT code);
+// A key that the dialog manager turns into a command, then Faerbe.
+bool Druecke(Widgetfenster* dialog, dialogmanager::Taste taste);
 // The application's palette with every role the widget's own, so that nothing of the
 // dialog's colours reaches a control through its parent.
 QPalette Standardpalette();
@@ -97,7 +102,7 @@ void RichteRahmenEin(QWidget& fenster);
 
 // The dialog's right-click, Shift+F10 and menu-key menu: the system menu's entries. Returns
 // the command chosen, 0 for none.
-UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global);
+UINT ZeigeSystemmenue(Widgetfenster* dialog, const QPoint& global);
 
 // Text conversions at the toolkit's edge.
 QString AlsQString(const CString& text);

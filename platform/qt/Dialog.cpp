@@ -70,15 +70,11 @@ QRect AlsQRect(const Basiseinheiten& e, int x, int y, int cx, int cy) {
 }
 
 // Creates one control of the template as a child of the dialog's window.
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
-                             const Basiseinheiten& einheiten) {
-    std::unique_ptr<HWND__> f = NeuesElement(dialog, element);
+std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& element,
+                                    const Basiseinheiten& einheiten) {
+    std::unique_ptr<Widgetfenster> f = NeuesElement<Widgetfenster>(dialog, element);
     f->exStil = element.exStil;
-    // Dialogs of this look give bordered controls the sunken client edge instead.
-    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
-        f->stil &= ~WS_BORDER;
-        f->exStil |= WS_EX_CLIENTEDGE;
-    }
+    dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
     const bool tabstopp = (element.stil & WS_TABSTOP) != 0;
     QWidget* parent = dialog->widget;
@@ -141,7 +137,7 @@ Qt::WindowFlags Fensterflags(const Dialogvorlage& vorlage, bool hatOwner) {
 
 // The top-level window of the owner, which the new dialog's window is transient for.
 QWidget* OwnerFuer(const CDialog& dialog) {
-    HWND__* f = OwnerVon(dialog);
+    Widgetfenster* f = W(OwnerVon(dialog));
     QWidget* w = f != nullptr ? f->widget.data() : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
@@ -218,11 +214,11 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil) {
     // The window manager keeps the real window menu; these are its entries that a dialog
     // needs, so that the program's own entries have company. As in the platform's system
     // menu, what the window's styles do not allow is greyed out.
-    const UINT minimieren = (stil & WS_MINIMIZEBOX) ? MF_STRING : MF_STRING | MF_GRAYED;
-    menue->eintraege = {
-        {minimieren, SC_MINIMIZE, CString::FromUtf8("Minimieren")},
-        {MF_STRING, SC_CLOSE, CString::FromUtf8("Schließen\tAlt+F4")},
-    };
+    for (const Fensterbefehl& befehl : kFensterbefehle) {
+        const bool erlaubt = befehl.id != SC_MINIMIZE || (stil & WS_MINIMIZEBOX);
+        menue->eintraege.push_back({erlaubt ? MF_STRING : MF_STRING | MF_GRAYED, befehl.id,
+                                    CString::FromUtf8(befehl.text)});
+    }
     return menue;
 }
 
@@ -232,8 +228,8 @@ INT_PTR CDialog::DoModal() {
     if (!vorlage) return -1;
 
     QWidget* owner = OwnerFuer(*this);
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    std::unique_ptr<Widgetfenster> dialog = NeuerDialog<Widgetfenster>(*this, *vorlage);
+    Widgetfenster* f = dialog.get();
     f->exStil = vorlage->exStil;
     auto* fenster = new Dialogfenster(f, owner, Fensterflags(*vorlage, owner != nullptr));
     f->widget = fenster;
@@ -252,7 +248,7 @@ INT_PTR CDialog::DoModal() {
     QWidget* vorige = nullptr;
     for (const DialogElement& element : vorlage->elemente) {
         f->elemente.push_back(Baue(f, element, einheiten));
-        QWidget* w = f->elemente.back()->widget;
+        QWidget* w = W(f->elemente.back().get())->widget;
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
             vorige = w;
@@ -279,16 +275,7 @@ INT_PTR CDialog::DoModal() {
 
     f->beendet = false;
     f->ergebnis = 0;
-    if (OnInitDialog()) {
-        // The focus goes to the first control that is visible, enabled and a tab stop.
-        for (const auto& e : f->elemente) {
-            QWidget* w = e->widget;
-            if ((e->stil & WS_TABSTOP) && !w->isHidden() && w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+    if (OnInitDialog()) dialogmanager::ErsterFokus(f);
 
     // The brushes exist once the dialog is initialised.
     Faerbe(f);
@@ -305,7 +292,7 @@ INT_PTR CDialog::DoModal() {
     // Destroy the window: from here on no message leaves it.
     const INT_PTR ergebnis = f->ergebnis;
     f->abgebaut = true;
-    for (const auto& e : f->elemente) Abmelden(e.get());
+    for (const auto& e : f->elemente) Abmelden(W(e.get()));
     Abmelden(f);
     delete fenster;
     Abbauen(*this, std::move(dialog));
@@ -313,7 +300,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    HWND__* f = GetSafeHwnd();
+    Widgetfenster* f = W(GetSafeHwnd());
     if (f == nullptr) return;
     f->Beende(nResult);
     if (auto* fenster = qobject_cast<QDialog*>(f->widget.data())) fenster->done(nResult);

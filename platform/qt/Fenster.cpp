@@ -15,15 +15,15 @@
 namespace {
 
 // Never destroyed, so that it outlives every widget that static destruction might still touch.
-std::unordered_map<const QWidget*, HWND__*>& Register() {
-    static auto* reg = new std::unordered_map<const QWidget*, HWND__*>();
+std::unordered_map<const QWidget*, Widgetfenster*>& Register() {
+    static auto* reg = new std::unordered_map<const QWidget*, Widgetfenster*>();
     return *reg;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Widgetfenster* Record(const CWnd* wnd) { return wnd != nullptr ? W(wnd->GetSafeHwnd()) : nullptr; }
 
 QWidget* WidgetVon(const CWnd* wnd) {
-    HWND__* f = Record(wnd);
+    Widgetfenster* f = Record(wnd);
     return f != nullptr ? f->widget.data() : nullptr;
 }
 
@@ -31,14 +31,14 @@ QWidget* WidgetVon(const CWnd* wnd) {
 
 namespace backend {
 
-HWND__* RecordVon(const QWidget* widget) {
+Widgetfenster* RecordVon(const QWidget* widget) {
     const auto it = Register().find(widget);
     return it == Register().end() ? nullptr : it->second;
 }
 
-void Anmelden(HWND__* fenster) { Register()[fenster->widget.data()] = fenster; }
+void Anmelden(Widgetfenster* fenster) { Register()[fenster->widget.data()] = fenster; }
 
-void Abmelden(HWND__* fenster) {
+void Abmelden(Widgetfenster* fenster) {
     for (auto it = Register().begin(); it != Register().end();) {
         if (it->second == fenster)
             it = Register().erase(it);
@@ -53,30 +53,12 @@ QColor AlsFarbe(COLORREF farbe) {
 
 namespace {
 
-UINT Farbfrage(const HWND__* f) {
-    switch (f->art) {
-        case Fensterart::Dialog:
-            return WM_CTLCOLORDLG;
-        case Fensterart::Knopf:
-            return WM_CTLCOLORBTN;
-        case Fensterart::Eingabe: {
-            // Read-only and disabled edits ask as statics do.
-            const auto* feld = static_cast<const QLineEdit*>(f->widget.data());
-            return feld->isReadOnly() || !feld->isEnabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-        }
-        case Fensterart::Haken:  // check boxes ask as statics do
-        case Fensterart::Statik:
-            break;
-    }
-    return WM_CTLCOLORSTATIC;
-}
-
-Farbantwort FrageFarben(HWND__* fenster) {
+Farbantwort FrageFarben(Widgetfenster* fenster) {
     Farbantwort antwort;
-    HDC__ dc;
+    Malkontext dc;
     dc.widget = fenster->widget;
     const LRESULT ergebnis =
-        Sende(fenster->dialog, Farbfrage(fenster), reinterpret_cast<WPARAM>(&dc),
+        Sende(fenster->dialog, dialogmanager::Farbfrage(fenster), reinterpret_cast<WPARAM>(&dc),
               reinterpret_cast<LPARAM>(fenster));
     const std::optional<COLORREF> pinsel = PinselFarbe(reinterpret_cast<HBRUSH>(ergebnis));
     if (!pinsel) return antwort;
@@ -90,7 +72,7 @@ Farbantwort FrageFarben(HWND__* fenster) {
 // the brush's colour too, as the toolkit draws no text background of its own; the program's
 // answers give text and fill one colour anyway. A push button's face and an edit's selection
 // keep the standard colours.
-void WendeAn(HWND__* f, const Farbantwort& antwort) {
+void WendeAn(Widgetfenster* f, const Farbantwort& antwort) {
     QWidget* w = f->widget;
     QPalette palette = Standardpalette();
     QPalette::ColorRole flaeche = QPalette::Window;
@@ -125,9 +107,9 @@ QPalette Standardpalette() {
     return palette;
 }
 
-void Faerbe(HWND__* dialog) {
+void Faerbe(Widgetfenster* dialog) {
     if (dialog == nullptr || !dialog->Aktiv()) return;
-    const auto faerbe = [](HWND__* f) {
+    const auto faerbe = [](Widgetfenster* f) {
         if (!f->widget) return;
         const Farbantwort antwort = FrageFarben(f);
         if (antwort == f->farben) return;
@@ -135,18 +117,24 @@ void Faerbe(HWND__* dialog) {
         WendeAn(f, antwort);
     };
     faerbe(dialog);
-    for (const auto& e : dialog->elemente) faerbe(e.get());
+    for (const auto& e : dialog->elemente) faerbe(W(e.get()));
 }
 
-LRESULT Schicke(HWND__* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Schicke(Widgetfenster* ziel, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT ergebnis = Sende(ziel, message, wParam, lParam);
-    if (ziel != nullptr) Faerbe(ziel->dialog);
+    if (ziel != nullptr) Faerbe(W(ziel->dialog));
     return ergebnis;
 }
 
-void Benachrichtige(HWND__* element, UINT code) {
+bool Druecke(Widgetfenster* dialog, dialogmanager::Taste taste) {
+    const bool genommen = dialogmanager::Druecke(dialog, taste);
+    Faerbe(dialog);
+    return genommen;
+}
+
+void Benachrichtige(Widgetfenster* element, UINT code) {
     Melde(element, code);
-    if (element != nullptr) Faerbe(element->dialog);
+    if (element != nullptr) Faerbe(W(element->dialog));
 }
 
 int Randbreite(DWORD stil, DWORD exStil) {
@@ -187,6 +175,51 @@ CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdStr
 }  // namespace backend
 
 using namespace backend;
+
+// --- what the dialog manager asks of the records
+
+QWidget* WidgetVon(const HWND__* fenster) { return W(fenster)->widget.data(); }
+
+bool IstSichtbar(const HWND__* fenster) {
+    const QWidget* w = WidgetVon(fenster);
+    return w != nullptr && !w->isHidden();
+}
+
+bool IstAktiviert(const HWND__* fenster) {
+    const QWidget* w = WidgetVon(fenster);
+    return w != nullptr && w->isEnabled();
+}
+
+HWND__* Fokusfenster() {
+    QWidget* w = QApplication::focusWidget();
+    return w != nullptr ? RecordVon(w) : nullptr;
+}
+
+void Fokussiere(HWND__* fenster) {
+    if (QWidget* w = WidgetVon(fenster)) w->setFocus(Qt::TabFocusReason);
+}
+
+void KlickeKnopf(HWND__* knopf) {
+    if (auto* w = qobject_cast<QAbstractButton*>(WidgetVon(knopf))) w->click();
+}
+
+void ZeigeMinimiert(HWND__* dialog, bool minimiert) {
+    QWidget* w = WidgetVon(dialog);
+    if (w == nullptr || !w->isWindow()) return;
+    if (minimiert)
+        w->showMinimized();
+    else
+        w->showNormal();
+}
+
+void SymbolGesetzt(HWND__* dialog) {
+    QWidget* w = WidgetVon(dialog);
+    if (w == nullptr || !w->isWindow()) return;
+    // The toolkit keeps one icon with every size; the large one wins.
+    HICON zeigen = dialog->grossesSymbol != nullptr ? dialog->grossesSymbol : dialog->kleinesSymbol;
+    const QIcon* icon = SymbolVon(zeigen);
+    w->setWindowIcon(icon != nullptr ? *icon : QIcon());
+}
 
 // --- CWnd
 
@@ -245,15 +278,9 @@ CWnd* CWnd::SetFocus() {
     return vorher;
 }
 
-CWnd* CWnd::GetFocus() {
-    QWidget* w = QApplication::focusWidget();
-    HWND__* f = w != nullptr ? RecordVon(w) : nullptr;
-    return f != nullptr ? f->Fenster() : nullptr;
-}
-
 void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
-    HWND__* f = Record(this);
+    Widgetfenster* f = Record(this);
     if (f == nullptr || !f->widget) return;
     switch (f->art) {
         case Fensterart::Dialog:
@@ -273,7 +300,7 @@ void CWnd::GetWindowText(CString& rString) const {
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Widgetfenster* f = Record(this);
     if (f == nullptr || !f->widget) return;
     const CString text(lpszString);
     switch (f->art) {
@@ -298,7 +325,7 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
     CWnd* item = GetDlgItem(nIDButton);
-    HWND__* f = Record(item);
+    Widgetfenster* f = Record(item);
     if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return BST_UNCHECKED;
     return static_cast<QAbstractButton*>(f->widget.data())->isChecked() ? BST_CHECKED
                                                                         : BST_UNCHECKED;
@@ -306,7 +333,7 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
     CWnd* item = GetDlgItem(nIDButton);
-    HWND__* f = Record(item);
+    Widgetfenster* f = Record(item);
     if (f == nullptr || f->art != Fensterart::Haken || !f->widget) return;
     static_cast<QAbstractButton*>(f->widget.data())->setChecked(nCheck == BST_CHECKED);
 }
@@ -358,60 +385,26 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 namespace {
 
 // In the colour the dialog's answer gave its palette.
-void Erase(HWND__* f, HDC__* dc) {
+void Erase(Widgetfenster* f, Malkontext* dc) {
     if (dc == nullptr || dc->maler == nullptr || !f->widget) return;
     dc->maler->fillRect(f->widget->rect(), f->widget->palette().color(QPalette::Window));
 }
 
 }  // namespace
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
+LRESULT Zeichenbehandlung(HWND__* fenster, UINT message, WPARAM wParam, LPARAM) {
+    Widgetfenster* f = W(fenster);
     switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    return SendMessage(WM_CLOSE);
-                case SC_MINIMIZE:
-                    if (f->widget && f->widget->isWindow()) f->widget->showMinimized();
-                    return 0;
-                case SC_RESTORE:
-                    if (f->widget && f->widget->isWindow()) f->widget->showNormal();
-                    return 0;
-                default:
-                    return 0;  // moving and sizing belong to the window manager
-            }
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog) {
-                CWnd* abbrechen = GetDlgItem(IDCANCEL);
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Record(abbrechen)));
-            }
-            return 0;
         case WM_PAINT:
             // Nobody began painting: begin and end here, which erases the background.
             if (f->maler != nullptr && !f->malBegonnen) {
-                CPaintDC dc(this);
+                CPaintDC dc(f->Fenster());
             }
             return 0;
         case WM_ERASEBKGND:
         case WM_ICONERASEBKGND:
-            Erase(f, reinterpret_cast<HDC>(wParam));
+            Erase(f, M(reinterpret_cast<HDC>(wParam)));
             return 1;
-        case WM_SETICON: {
-            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            HICON neu = reinterpret_cast<HICON>(lParam);
-            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
-            if (f->widget && f->widget->isWindow()) {
-                // The toolkit keeps one icon with every size; the large one wins.
-                HICON zeigen = f->grossesSymbol != nullptr ? f->grossesSymbol : f->kleinesSymbol;
-                const QIcon* icon = SymbolVon(zeigen);
-                f->widget->setWindowIcon(icon != nullptr ? *icon : QIcon());
-            }
-            return reinterpret_cast<LRESULT>(alt);
-        }
         default:
             // Colour requests: no brush, so the toolkit's own colours apply.
             return 0;

@@ -13,10 +13,11 @@
 #include "Zugaenglichkeit.h"
 
 using namespace backend;
+using dialogmanager::Taste;
 
 // --- push button
 
-Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(fenster) {
+Knopf::Knopf(Widgetfenster* fenster, QWidget* parent) : QPushButton(parent), m_fenster(fenster) {
     // Enter on a focused button is handled below, so that the default button keeps its look
     // while the focus is elsewhere.
     setAutoDefault(false);
@@ -25,17 +26,17 @@ Knopf::Knopf(HWND__* fenster, QWidget* parent) : QPushButton(parent), m_fenster(
     setBackgroundRole(QPalette::Window);
     connect(this, &QPushButton::clicked, this, [this] {
         Benachrichtige(m_fenster, BN_CLICKED);
-        SageErgebnisseAn(m_fenster->dialog);
+        SageErgebnisseAn(W(m_fenster->dialog));
     });
 }
 
 void Knopf::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused push button presses it: the dialog manager's rule, before the
+    // toolkit's own default-button handling.
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        mods == Qt::NoModifier) {
-        click();
+        mods == Qt::NoModifier && Druecke(W(m_fenster->dialog), Taste::Enter))
         return;
-    }
     QPushButton::keyPressEvent(event);
 }
 
@@ -55,7 +56,7 @@ void Knopf::paintEvent(QPaintEvent*) {
 
 // --- check box
 
-Haken::Haken(HWND__* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
+Haken::Haken(Widgetfenster* fenster, QWidget* parent) : QCheckBox(parent), m_fenster(fenster) {
     connect(this, &QCheckBox::clicked, this, [this] { Benachrichtige(m_fenster, BN_CLICKED); });
 }
 
@@ -76,7 +77,7 @@ QValidator::State Cp1252Pruefer::validate(QString& input, int& pos) const {
     return Acceptable;
 }
 
-Eingabe::Eingabe(HWND__* fenster, QWidget* parent) : QLineEdit(parent), m_fenster(fenster) {
+Eingabe::Eingabe(Widgetfenster* fenster, QWidget* parent) : QLineEdit(parent), m_fenster(fenster) {
     const DWORD stil = fenster->stil;
     setFrame(false);
     // The edges are drawn inside the control; the text keeps the platform's small margin.
@@ -135,7 +136,7 @@ QString OhnePraefix(const QString& text) {
 
 }  // namespace
 
-Statik::Statik(HWND__* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
+Statik::Statik(Widgetfenster* fenster, QWidget* parent) : QLabel(parent), m_fenster(fenster) {
     // Statics let clicks through to the dialog, as the platform's do.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -175,7 +176,7 @@ Linie::Linie(QWidget* parent) : QFrame(parent) {
 
 // --- the dialog window
 
-Dialogfenster::Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags)
+Dialogfenster::Dialogfenster(Widgetfenster* fenster, QWidget* owner, Qt::WindowFlags flags)
     : QDialog(owner, flags), m_fenster(fenster) {
     // The program ends when its start-up routine returns, not when its last window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -184,12 +185,7 @@ Dialogfenster::Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags fl
 void Dialogfenster::reject() {
     // Escape, and whatever else rejects the dialog: the cancel command, with the cancel button
     // as sender.
-    if (!m_fenster->Aktiv()) return;
-    HWND__* abbrechen = nullptr;
-    for (const auto& e : m_fenster->elemente)
-        if (e->id == IDCANCEL) abbrechen = e.get();
-    Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-            reinterpret_cast<LPARAM>(abbrechen));
+    if (m_fenster->Aktiv()) Druecke(m_fenster, Taste::Escape);
 }
 
 void Dialogfenster::paintEvent(QPaintEvent* event) {
@@ -212,29 +208,15 @@ void Dialogfenster::keyPressEvent(QKeyEvent* event) {
     if (!m_fenster->Aktiv()) return;
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
+    // The keys of the dialog manager, as the toolkit hands them over; Escape rejects the dialog
+    // (below), Tab and Space stay the toolkit's own (its focus chain is the template order, its
+    // buttons click on Space).
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        // Enter that no push button took presses the default button.
-        HWND__* standard = nullptr;
-        for (const auto& e : m_fenster->elemente)
-            if (e->art == Fensterart::Knopf && (e->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-                standard = e.get();
-                break;
-            }
-        if (standard == nullptr)
-            for (const auto& e : m_fenster->elemente)
-                if (e->id == IDOK) standard = e.get();
-        if (standard != nullptr && standard->widget && !standard->widget->isEnabled()) {
-            Signalton();
-            return;
-        }
-        const int id = standard != nullptr ? standard->id : IDOK;
-        Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                reinterpret_cast<LPARAM>(standard));
+        Druecke(m_fenster, Taste::Enter);
     } else if (key == Qt::Key_F4 && mods == Qt::AltModifier) {
-        Schicke(m_fenster, WM_SYSCOMMAND, SC_CLOSE, 0);
+        Druecke(m_fenster, Taste::AltF4);
     } else if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
-        // The help command comes from no control, so it travels on to the application.
-        Schicke(m_fenster, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_HELP), 0), 0);
+        Druecke(m_fenster, Taste::F1);
     } else if (key == Qt::Key_F10 && mods == Qt::ShiftModifier) {
         QWidget* ort = QApplication::focusWidget();
         if (ort == nullptr || ort->window() != this) ort = this;
@@ -271,7 +253,7 @@ void Dialogfenster::contextMenuEvent(QContextMenuEvent* event) {
 
 namespace backend {
 
-UINT ZeigeSystemmenue(HWND__* dialog, const QPoint& global) {
+UINT ZeigeSystemmenue(Widgetfenster* dialog, const QPoint& global) {
     if (!dialog->systemmenue || !dialog->widget) return 0;
     QMenu menue(dialog->widget);
     for (const auto& eintrag : dialog->systemmenue->eintraege) {

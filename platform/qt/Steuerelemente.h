@@ -16,26 +16,26 @@
 // Push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON).
 class Knopf : public QPushButton {
 public:
-    Knopf(HWND__* fenster, QWidget* parent);
+    Knopf(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Check box (BS_AUTOCHECKBOX).
 class Haken : public QCheckBox {
 public:
-    Haken(HWND__* fenster, QWidget* parent);
+    Haken(Widgetfenster* fenster, QWidget* parent);
 
 protected:
     void nextCheckState() override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Keeps an edit's text within Windows-1252: every other character becomes "?" as it is typed.
@@ -48,7 +48,7 @@ public:
 // Single-line edit control.
 class Eingabe : public QLineEdit {
 public:
-    Eingabe(HWND__* fenster, QWidget* parent);
+    Eingabe(Widgetfenster* fenster, QWidget* parent);
 
     // WM_SETTEXT: the text, then EN_CHANGE, as for typing.
     void SetzeText(const QString& text);
@@ -59,20 +59,20 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
     Cp1252Pruefer m_pruefer;
 };
 
 // Static control with a text (SS_LEFT, SS_CENTER, SS_RIGHT) or an icon (SS_ICON).
 class Statik : public QLabel {
 public:
-    Statik(HWND__* fenster, QWidget* parent);
+    Statik(Widgetfenster* fenster, QWidget* parent);
 
     // WM_SETTEXT
     void SetzeText(const CString& text);
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };
 
 // Static control drawn as an etched line (SS_ETCHEDHORZ).
@@ -86,7 +86,7 @@ public:
 // rejecting it is the cancel command, which the dialog may refuse.
 class Dialogfenster : public QDialog {
 public:
-    Dialogfenster(HWND__* fenster, QWidget* owner, Qt::WindowFlags flags);
+    Dialogfenster(Widgetfenster* fenster, QWidget* owner, Qt::WindowFlags flags);
 
     void reject() override;
 
@@ -98,5 +98,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    HWND__* m_fenster;
+    Widgetfenster* m_fenster;
 };

@@ -81,8 +81,8 @@ int GetSystemMetrics(int nIndex) {
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
     const QIcon* symbol = SymbolVon(hIcon);
-    if (m_hDC == nullptr || m_hDC->maler == nullptr || symbol == nullptr) return FALSE;
-    symbol->paint(m_hDC->maler,
+    if (m_hDC == nullptr || M(m_hDC)->maler == nullptr || symbol == nullptr) return FALSE;
+    symbol->paint(M(m_hDC)->maler,
                   QRect(x, y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
     return TRUE;
 }
@@ -91,10 +91,10 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
 // context draws nothing.
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr) {
-    auto* dc = new HDC__();
+    auto* dc = new Malkontext();
     m_hDC = dc;
     m_ps.hdc = dc;
-    HWND__* f = m_hWnd;
+    Widgetfenster* f = W(m_hWnd);
     if (f == nullptr) return;
     dc->widget = f->widget;
     if (f->maler != nullptr && !f->malBegonnen) {

@@ -104,7 +104,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && Haken()->accessibleName().isEmpty())
-            return Haken()->text().remove(u'&');
+            return AlsQString(dialogmanager::OhneZugriffstaste(AlsCString(Haken()->text())));
         return QAccessibleWidget::text(t);
     }
 
@@ -226,16 +226,10 @@ void Erneuere(QWidget* w) {
 
 // --- names, label relations and descriptions from the application's table
 
-HWND__* Element(const HWND__* dialog, int id) {
+Widgetfenster* Element(const Widgetfenster* dialog, int id) {
     for (const auto& e : dialog->elemente)
-        if (e->id == id) return e.get();
+        if (e->id == id) return W(e.get());
     return nullptr;
-}
-
-HWND__* Label(const HWND__* dialog, const Beschriftung& b) {
-    if (b.id != -1) return Element(dialog, b.id);  // -1: a label without an id
-    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return dialog->elemente[static_cast<size_t>(b.platz)].get();
 }
 
 QString Beschreibung(const Bedienhilfe* h) {
@@ -247,7 +241,7 @@ QString Beschreibung(const Bedienhilfe* h) {
 // notification that tells of them.
 class Zugang : public QObject {
 public:
-    Zugang(HWND__* dialog, UINT vorlage)
+    Zugang(Widgetfenster* dialog, UINT vorlage)
         : QObject(dialog->widget),
           m_dialog(dialog),
           m_vorlage(vorlage),
@@ -259,32 +253,23 @@ public:
         if (m_dialog->abgebaut) return;
         for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
             if (h.vorlage != static_cast<int>(m_vorlage)) continue;
-            HWND__* element = Element(m_dialog, h.id);
+            Widgetfenster* element = Element(m_dialog, h.id);
             if (element == nullptr || !element->widget) continue;
             QWidget* w = element->widget;
-            QStringList sichtbar;
-            QStringList alle;
+            // A label that shows is its control's label; a hidden one stands for nothing.
+            bool beschriftet = false;
             for (const Beschriftung& b : h.beschriftungen) {
-                HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
+                HWND__* label = dialogmanager::Beschriftungsfenster(m_dialog, b);
                 auto* text =
-                    label != nullptr ? dynamic_cast<QLabel*>(label->widget.data()) : nullptr;
+                    label != nullptr ? dynamic_cast<QLabel*>(W(label)->widget.data()) : nullptr;
                 if (text == nullptr) continue;
-                const QString name =
-                    QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
-                alle << name;
-                const bool zeigt = !text->isHidden();
-                if (zeigt) sichtbar << name;
+                beschriftet = true;
+                const bool zeigt = IstSichtbar(label);
                 if (text->buddy() != (zeigt ? w : nullptr)) text->setBuddy(zeigt ? w : nullptr);
             }
-            QString name;
-            if (!alle.isEmpty()) {
-                QStringList teile;
-                if (auto* knopf = dynamic_cast<QAbstractButton*>(w))
-                    teile << knopf->text().remove(u'&');
-                teile << (sichtbar.isEmpty() ? alle : sichtbar);
-                teile.removeAll(QString());
-                name = teile.join(u' ');
-            }
+            // Without labels the toolkit's own name stands.
+            const QString name =
+                beschriftet ? AlsQString(dialogmanager::Zugriffsname(element)) : QString();
             // Setting them tells a screen reader only when they change.
             if (w->accessibleName() != name) w->setAccessibleName(name);
             const QString beschreibung = Beschreibung(&h);
@@ -298,13 +283,13 @@ public:
         for (const Bedienhilfe& h : AfxGetBedienhilfen()) {
             if (h.vorlage != static_cast<int>(m_vorlage)) continue;
             for (const Beschriftung& b : h.beschriftungen)
-                if (HWND__* label = b.id != 0 ? Label(m_dialog, b) : nullptr;
-                    label && label->widget)
-                    label->widget->installEventFilter(this);
+                if (HWND__* label = dialogmanager::Beschriftungsfenster(m_dialog, b);
+                    label != nullptr && W(label)->widget)
+                    W(label)->widget->installEventFilter(this);
         }
     }
 
-    void Geaendert(HWND__* feld) {
+    void Geaendert(Widgetfenster* feld) {
         if (std::find(m_geaendert.begin(), m_geaendert.end(), feld) == m_geaendert.end())
             m_geaendert.push_back(feld);
     }
@@ -317,10 +302,11 @@ public:
         for (const auto& e : m_dialog->elemente) {
             if (std::find(m_geaendert.begin(), m_geaendert.end(), e.get()) == m_geaendert.end())
                 continue;
+            QWidget* feld = W(e.get())->widget;
             const QString name =
-                QAccessible::queryAccessibleInterface(e->widget)->text(QAccessible::Name);
-            felder.push_back({name.toStdString(),
-                              static_cast<QLineEdit*>(e->widget.data())->text().toStdString()});
+                QAccessible::queryAccessibleInterface(feld)->text(QAccessible::Name);
+            felder.push_back(
+                {name.toStdString(), static_cast<QLineEdit*>(feld)->text().toStdString()});
         }
         m_geaendert.clear();
         if (const std::string satz = Ergebnisansage(felder); !satz.empty())
@@ -338,13 +324,13 @@ protected:
     }
 
 private:
-    HWND__* m_dialog;
+    Widgetfenster* m_dialog;
     UINT m_vorlage;
     Ansage* m_ansage;
-    std::vector<HWND__*> m_geaendert;
+    std::vector<Widgetfenster*> m_geaendert;
 };
 
-Zugang* ZugangVon(const HWND__* dialog) {
+Zugang* ZugangVon(const Widgetfenster* dialog) {
     if (!dialog->widget) return nullptr;
     for (QObject* kind : dialog->widget->children())
         if (auto* zugang = dynamic_cast<Zugang*>(kind)) return zugang;
@@ -427,14 +413,14 @@ protected:
     }
 };
 
-void FolgeDemFokus(HWND__* dialog) {
+void FolgeDemFokus(Widgetfenster* dialog) {
     QWidget* fenster = dialog->widget;
     auto* rahmen = new Fokusrahmen(fenster);
     // Hidden until a control has the focus: a window that is never activated (a compositor
     // without a seat) would show it in the corner, where setWidget(nullptr) leaves it.
     rahmen->hide();
     const auto folge = [dialog, rahmen](QWidget* jetzt) {
-        const HWND__* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
+        const Widgetfenster* f = jetzt != nullptr ? RecordVon(jetzt) : nullptr;
         const bool eigenes =
             f != nullptr && f != dialog && f->dialog == dialog && !dialog->abgebaut;
         rahmen->setWidget(eigenes ? jetzt : nullptr);
@@ -448,7 +434,7 @@ void FolgeDemFokus(HWND__* dialog) {
 
 namespace backend {
 
-void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
+void RichteZugaenglichkeitEin(Widgetfenster* dialog, UINT vorlage) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Fabrik);
         return true;
@@ -458,10 +444,10 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     auto* zugang = new Zugang(dialog, vorlage);
     Erneuere(dialog->widget);
     for (const auto& e : dialog->elemente) {
-        if (!e->widget) continue;
-        Erneuere(e->widget);
+        if (!W(e.get())->widget) continue;
+        Erneuere(W(e.get())->widget);
         if (e->art == Fensterart::Eingabe && (e->stil & ES_READONLY)) {
-            HWND__* feld = e.get();
+            Widgetfenster* feld = W(e.get());
             QObject::connect(static_cast<QLineEdit*>(feld->widget.data()), &QLineEdit::textChanged,
                              zugang, [zugang, feld] { zugang->Geaendert(feld); });
         }
@@ -474,7 +460,7 @@ void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage) {
     new Tastaturweg(dialog->widget);
 }
 
-void SageErgebnisseAn(HWND__* dialog) {
+void SageErgebnisseAn(Widgetfenster* dialog) {
     if (dialog == nullptr || !dialog->Aktiv()) return;
     if (Zugang* zugang = ZugangVon(dialog)) zugang->SageAn();
 }

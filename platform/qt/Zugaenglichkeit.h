@@ -9,10 +9,10 @@
 namespace backend {
 
 // Once the controls of the dialog built from template vorlage exist.
-void RichteZugaenglichkeitEin(HWND__* dialog, UINT vorlage);
+void RichteZugaenglichkeitEin(Widgetfenster* dialog, UINT vorlage);
 
 // After a command of the dialog: the result fields whose text it changed are told to a screen
 // reader through the control that has the focus.
-void SageErgebnisseAn(HWND__* dialog);
+void SageErgebnisseAn(Widgetfenster* dialog);
 
 }  // namespace backend

@@ -58,15 +58,7 @@ void Signalton() { ferolant_seite_signalton(); }
 
 }  // namespace backend
 
-BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
-    // The page's controls need no registration.
-    return TRUE;
-}
-
-BOOL MessageBeep(UINT) {
-    backend::Signalton();
-    return TRUE;
-}
+void Warnton() { backend::Signalton(); }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
     // Brushes live as long as the program; it makes three.
@@ -81,14 +73,6 @@ int GetSystemMetrics(int nIndex) {
         default:
             return 0;
     }
-}
-
-BOOL AfxLoadString(UINT nIDS, CString& rString) {
-    rString.Empty();
-    const std::optional<CString> text =
-        AfxGetResources().LadeString(static_cast<std::uint16_t>(nIDS));
-    if (text) rString = *text;
-    return rString.IsEmpty() ? FALSE : TRUE;
 }
 
 BOOL CWinApp::InitInstance() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Afx.h"
+#include "Dialogmanager.h"
 #include "Fensterrecord.h"
 #include "Ressourcen.h"
 
@@ -16,15 +17,7 @@ struct HICON__ {
     int nummer = -1;  // the icon group as the page keeps it (an .ico file)
 };
 
-struct HDC__ {
-    COLORREF textHintergrund = RGB(255, 255, 255);  // the platform's defaults
-    COLORREF textFarbe = RGB(0, 0, 0);
-    CDC dc;  // what CDC::FromHandle hands out
-    HDC__() { dc.m_hDC = this; }
-};
-
-// The page knows the kinds of window (Fensterart) by their numbers (Seite.js).
-struct HWND__ : Fensterrecord {
+struct Seitenfenster : HWND__ {
     int nummer = 0;  // the element's number in the page
     DWORD exStil = 0;
     CString text;      // all kinds but edits, whose text the page holds
@@ -32,21 +25,24 @@ struct HWND__ : Fensterrecord {
     std::string farben;
 
     // Dialogs only.
-    UINT vorlage = 0;  // the template it was built from
-    LONG breite = 0;   // the client area in pixels
+    LONG breite = 0;  // the client area in pixels
     LONG hoehe = 0;
-    HWND__* owner = nullptr;  // disabled while this dialog runs
+    Seitenfenster* owner = nullptr;  // disabled while this dialog runs
 };
+
+// Every record of this backend is a Seitenfenster.
+inline Seitenfenster* S(HWND__* f) { return static_cast<Seitenfenster*>(f); }
+inline const Seitenfenster* S(const HWND__* f) { return static_cast<const Seitenfenster*>(f); }
 
 namespace backend {
 
 int NeueNummer();
-void Anmelden(HWND__* fenster);
-void Abmelden(HWND__* fenster);
-HWND__* RecordVon(int nummer);
+void Anmelden(Seitenfenster* fenster);
+void Abmelden(Seitenfenster* fenster);
+Seitenfenster* RecordVon(int nummer);
 
 // Asks the dialog for the colours of each of its windows and hands them to the page.
-void Faerbe(HWND__* dialog);
+void Faerbe(Seitenfenster* dialog);
 
 const Ressourcen& Programmressourcen();
 HICON LadeSymbol(UINT id);
@@ -59,7 +55,7 @@ struct Ereignis {
         Klick = 1,      // a button or check box was pressed
         Fokus = 2,      // an edit field got the keyboard focus
         Aenderung = 3,  // the user changed an edit field's text
-        Befehl = 4,     // a command of the dialog's keyboard: Enter (IDOK) or Escape (IDCANCEL)
+        Befehl = 4,     // a key of the dialog's keyboard (wert: its dialogmanager::Taste)
         Menue = 5,      // the window menu was asked for
         Menuewahl = 6,  // an entry of the window menu was chosen (wert: its id, 0: none)
     };
@@ -68,11 +64,19 @@ struct Ereignis {
     int wert = 0;
 };
 
+// What the page knows of the program by name, handed over before the first window: the kinds
+// of event and the keys of the dialog's keyboard with their numbers, and the letters of the
+// dialog font's average width.
+std::string Kennungen();
+
+// A window's kind as the page names it.
+const char* ArtName(Fensterart art);
+
 // Waits for the page's next event; the program stays suspended (Asyncify) meanwhile.
 Ereignis WarteAufEreignis();
 
 // Runs the modal loop of dialog: every event goes to the window it belongs to; events of
 // other windows (the disabled owner's) are dropped, as a disabled window takes no input.
-void ModaleSchleife(HWND__* dialog, const bool& beendet);
+void ModaleSchleife(Seitenfenster* dialog, const bool& beendet);
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 
 #include "Backend.h"
 #include "Dialogeinheiten.h"
+#include "Json.h"
 #include "Seite.h"
 
 using namespace backend;
@@ -25,40 +26,93 @@ int Schriftpixel(const Dialogvorlage& vorlage) {
 Basiseinheiten Einheiten(int pixel) {
     int breite = 0;
     int hoehe = 0;
-    ferolant_seite_schrift(pixel, &breite, &hoehe);
+    const std::string buchstaben(dialogeinheiten::kBuchstaben);
+    ferolant_seite_schrift(pixel, buchstaben.c_str(), &breite, &hoehe);
     return dialogeinheiten::AusSchrift(breite, hoehe);
 }
 
-std::unique_ptr<HWND__> Baue(HWND__* dialog, const DialogElement& element,
-                             const Basiseinheiten& e) {
-    auto f = NeuesElement(dialog, element);
+const char* Ausrichtung(DWORD stil, DWORD mitte, DWORD rechts) {
+    if ((stil & mitte) == mitte) return "mitte";
+    if ((stil & rechts) == rechts) return "rechts";
+    return "links";
+}
+
+// What the styles of a control mean for the page, by name.
+std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
+                         const CString& text, int symbol) {
+    constexpr DWORD BS_AUTO3STATE = 0x0006;
+    JsonSchreiber j;
+    j.Objekt()
+        .Feld("nummer", f.nummer)
+        .Feld("art", ArtName(f.art))
+        .Feld("id", f.id)
+        .Feld("x", r.x)
+        .Feld("y", r.y)
+        .Feld("breite", r.breite)
+        .Feld("hoehe", r.hoehe)
+        .Feld("text", text.ToUtf8())
+        .Feld("sichtbar", (f.stil & WS_VISIBLE) != 0)
+        .Feld("gesperrt", (f.stil & WS_DISABLED) != 0)
+        .Feld("tabstopp", (f.stil & WS_TABSTOP) != 0);
+    j.Schluessel("rand")
+        .Objekt()
+        .Feld("klient", (f.exStil & WS_EX_CLIENTEDGE) != 0)
+        .Feld("statisch", (f.exStil & WS_EX_STATICEDGE) != 0)
+        .Feld("modal", (f.exStil & WS_EX_DLGMODALFRAME) != 0)
+        .Ende();
+    switch (f.art) {
+        case Fensterart::Knopf:
+            j.Feld("standard", (f.stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            break;
+        case Fensterart::Haken: {
+            // A plain check box only notifies; its owner sets the tick.
+            const DWORD typ = f.stil & BS_TYPEMASK;
+            j.Feld("selbst", typ == BS_AUTOCHECKBOX || typ == BS_AUTO3STATE);
+            break;
+        }
+        case Fensterart::Eingabe:
+            j.Feld("nurLesen", (f.stil & ES_READONLY) != 0)
+                .Feld("ausrichtung", Ausrichtung(f.stil, ES_CENTER, ES_RIGHT));
+            break;
+        case Fensterart::Statik: {
+            const DWORD typ = f.stil & SS_TYPEMASK;
+            j.Feld("statik", typ == SS_ICON         ? "symbol"
+                             : typ == SS_ETCHEDHORZ ? "linie"
+                                                    : "text")
+                .Feld("ausrichtung", typ == SS_CENTER  ? "mitte"
+                                     : typ == SS_RIGHT ? "rechts"
+                                                       : "links")
+                .Feld("zugriffstasten", (f.stil & SS_NOPREFIX) == 0)
+                .Feld("symbol", symbol);
+            break;
+        }
+        case Fensterart::Dialog:
+            break;
+    }
+    j.Ende();
+    return j.Ergebnis();
+}
+
+std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
+                                    const Basiseinheiten& e) {
+    auto f = NeuesElement<Seitenfenster>(dialog, element);
     f->nummer = NeueNummer();
     f->exStil = element.exStil;
-    // Dialogs of this look give bordered edits the sunken client edge instead.
-    if ((f->stil & WS_BORDER) && f->art == Fensterart::Eingabe) {
-        f->stil &= ~WS_BORDER;
-        f->exStil |= WS_EX_CLIENTEDGE;
-    }
+    dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
     if (f->art != Fensterart::Eingabe) f->text = text;
-    const dialogeinheiten::Rechteck r =
+    dialogeinheiten::Rechteck r =
         dialogeinheiten::InPixeln(e, element.x, element.y, element.cx, element.cy);
-    int breite = r.breite;
-    int hoehe = r.hoehe;
     int symbol = -1;
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
         const HICON h = element.titel.istZahl ? LadeSymbol(element.titel.zahl) : nullptr;
         symbol = h != nullptr ? h->nummer : -1;
-        breite = GetSystemMetrics(SM_CXICON);
-        hoehe = GetSystemMetrics(SM_CYICON);
+        r.breite = GetSystemMetrics(SM_CXICON);
+        r.hoehe = GetSystemMetrics(SM_CYICON);
     }
     Anmelden(f.get());
-    ferolant_seite_element(dialog->nummer, f->nummer, static_cast<int>(f->art), f->id, r.x, r.y,
-                           breite, hoehe, f->stil, text.ToUtf8().c_str(), symbol);
-    ferolant_seite_rahmen(f->nummer, (f->exStil & WS_EX_CLIENTEDGE) ? 1 : 0,
-                          (f->exStil & WS_EX_STATICEDGE) ? 1 : 0,
-                          (f->exStil & WS_EX_DLGMODALFRAME) ? 1 : 0);
+    ferolant_seite_element(dialog->nummer, Beschreibung(*f, r, text, symbol).c_str());
     return f;
 }
 
@@ -69,14 +123,13 @@ INT_PTR CDialog::DoModal() {
         Programmressourcen().Dialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!vorlage) return -1;
 
-    std::unique_ptr<HWND__> dialog = NeuerDialog(*this, *vorlage);
-    HWND__* f = dialog.get();
+    std::unique_ptr<Seitenfenster> dialog = NeuerDialog<Seitenfenster>(*this, *vorlage);
+    Seitenfenster* f = dialog.get();
     f->nummer = NeueNummer();
-    f->vorlage = m_nIDTemplate;
     f->stil &= ~WS_VISIBLE;  // shown below, once built
     f->exStil = vorlage->exStil;
     HWND__* owner = OwnerVon(*this);
-    f->owner = owner != nullptr ? owner->dialog : nullptr;
+    f->owner = owner != nullptr ? S(owner->dialog) : nullptr;
     f->text = vorlage->titel;
     Anmelden(f);
     m_hWnd = f;
@@ -100,15 +153,7 @@ INT_PTR CDialog::DoModal() {
     if (!f->beendet) {
         ShowWindow(SW_SHOW);
         Faerbe(f);
-        if (fokusSetzen) {
-            // The focus goes to the first control that is visible, enabled and a tab stop.
-            for (const auto& e : f->elemente) {
-                if ((e->stil & WS_TABSTOP) && (e->stil & WS_VISIBLE) && !(e->stil & WS_DISABLED)) {
-                    ferolant_seite_fokus(e->nummer);
-                    break;
-                }
-            }
-        }
+        if (fokusSetzen) dialogmanager::ErsterFokus(f);
         SendMessage(WM_PAINT);
         ModaleSchleife(f, f->beendet);
     }
@@ -116,7 +161,7 @@ INT_PTR CDialog::DoModal() {
     // Destroy the window: from here on no message leaves it.
     const INT_PTR ergebnis = f->ergebnis;
     f->abgebaut = true;
-    for (const auto& e : f->elemente) Abmelden(e.get());
+    for (const auto& e : f->elemente) Abmelden(S(e.get()));
     Abmelden(f);
     ferolant_seite_weg(f->nummer);
     Abbauen(*this, std::move(dialog));

@@ -1,14 +1,18 @@
 // Windows in the page: the records behind the handles, the event loop and CWnd's operations.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Backend.h"
 #include "Bedienhilfe.h"
+#include "Dialogeinheiten.h"
+#include "Json.h"
 #include "Seite.h"
 
 // Suspends the program (Asyncify) until the page has an event, then writes it to puffer.
@@ -16,12 +20,12 @@ EM_ASYNC_JS(void, ferolant_warte, (int* puffer), { await Ferolant.warte(puffer);
 
 namespace {
 
-std::unordered_map<int, HWND__*>& Register() {
-    static auto* reg = new std::unordered_map<int, HWND__*>();
+std::unordered_map<int, Seitenfenster*>& Register() {
+    static auto* reg = new std::unordered_map<int, Seitenfenster*>();
     return *reg;
 }
 
-HWND__* Record(const CWnd* wnd) { return wnd != nullptr ? wnd->GetSafeHwnd() : nullptr; }
+Seitenfenster* Record(const CWnd* wnd) { return wnd != nullptr ? S(wnd->GetSafeHwnd()) : nullptr; }
 
 // The field's text as the page holds it, NULs and all; the page could not allocate it: a
 // failed allocation as anywhere else.
@@ -42,127 +46,67 @@ std::string SeitenUtf8(int nummer) {
 
 CString SeitenText(int nummer) { return CString::FromUtf8(SeitenUtf8(nummer)); }
 
-// The text of a label as it reads: without the marks of access keys.
-CString OhneZugriffstaste(const CString& text) {
-    CString ohne;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text.GetAt(i) == '&' && i + 1 < text.GetLength()) ++i;
-        ohne += text.GetAt(i);
-    }
-    return ohne;
-}
+bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
-bool Sichtbar(const HWND__* f) { return (f->stil & WS_VISIBLE) != 0; }
-
-HWND__* Element(HWND__* dialog, int id) {
-    for (const auto& e : dialog->elemente)
-        if (e->id == id) return e.get();
-    return nullptr;
-}
-
-// A label of the application's table: by its id, or (-1) by its place in the template.
-HWND__* Label(HWND__* dialog, const Beschriftung& b) {
-    if (b.id == 0) return nullptr;
-    if (b.id != -1) return Element(dialog, b.id);
-    if (b.platz < 0 || static_cast<size_t>(b.platz) >= dialog->elemente.size()) return nullptr;
-    return dialog->elemente[static_cast<size_t>(b.platz)].get();
-}
-
-const Bedienhilfe* HilfeFuer(const HWND__* f) {
-    for (const Bedienhilfe& h : AfxGetBedienhilfen())
-        if (h.vorlage == static_cast<int>(f->dialog->vorlage) && h.id == f->id) return &h;
-    return nullptr;
-}
-
-// The labels of the control that show, or where all of them are hidden, all of them, as on the
-// desktop.
-std::vector<const HWND__*> Beschriftungen(HWND__* f) {
-    std::vector<const HWND__*> sichtbar;
-    std::vector<const HWND__*> alle;
-    if (const Bedienhilfe* h = HilfeFuer(f)) {
-        for (const Beschriftung& b : h->beschriftungen) {
-            const HWND__* label = Label(f->dialog, b);
-            if (label == nullptr) continue;
-            alle.push_back(label);
-            if (Sichtbar(label)) sichtbar.push_back(label);
-        }
-    }
-    return sichtbar.empty() ? alle : sichtbar;
-}
-
-// What a screen reader calls the control: a button's own text, then what its labels say.
-std::string NameVon(HWND__* f) {
-    std::string name;
-    const auto dazu = [&name](const CString& text) {
-        const std::string teil = OhneZugriffstaste(text).ToUtf8();
-        if (teil.empty()) return;
-        if (!name.empty()) name += ' ';
-        name += teil;
-    };
-    const std::vector<const HWND__*> labels = Beschriftungen(f);
-    if (f->art != Fensterart::Eingabe || labels.empty()) dazu(f->text);
-    for (const HWND__* label : labels) dazu(label->text);
-    return name;
+// Tells the page when what it knows of a window's name changes.
+void NenneSeite(Seitenfenster* f, const JsonSchreiber& j) {
+    if (j.Ergebnis() == f->name) return;
+    f->name = j.Ergebnis();
+    ferolant_seite_name(f->nummer, f->name.c_str());
 }
 
 // Links each control of the application's table to the page elements that label it (a
-// button to its own text first) and gives it the table's description.
-void Benenne(HWND__* dialog) {
+// button to its own text first) and gives it the table's description. An owned dialog (a box
+// such as the About box) is described by its texts that label no control, which a screen reader
+// reads as the box opens.
+void Benenne(Seitenfenster* dialog) {
+    std::vector<const HWND__*> alleLabels;
     for (const auto& e : dialog->elemente) {
-        HWND__* f = e.get();
-        const Bedienhilfe* h = HilfeFuer(f);
+        Seitenfenster* f = S(e.get());
+        const Bedienhilfe* h = dialogmanager::HilfeFuer(f);
         if (h == nullptr) continue;
-        std::string nummern;
-        for (const HWND__* label : Beschriftungen(f))
-            nummern += ' ' + std::to_string(label->nummer);
-        if (!nummern.empty() && f->art != Fensterart::Eingabe)
-            nummern = std::to_string(f->nummer) + nummern;
-        else if (!nummern.empty())
-            nummern.erase(0, 1);
-        const char* beschreibung = h->beschreibung != nullptr ? h->beschreibung : "";
-        std::string schluessel = nummern + '\n' + beschreibung;
-        if (schluessel == f->name) continue;
-        f->name = std::move(schluessel);
-        ferolant_seite_name(f->nummer, beschreibung, nummern.c_str());
+        const std::vector<HWND__*> labels = dialogmanager::Beschriftungen(f);
+        alleLabels.insert(alleLabels.end(), labels.begin(), labels.end());
+        JsonSchreiber j;
+        j.Objekt().Schluessel("benanntVon").Liste();
+        if (!labels.empty() && f->art != Fensterart::Eingabe) j.Zahl(f->nummer);
+        for (const HWND__* label : labels) j.Zahl(S(label)->nummer);
+        j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "").Ende();
+        NenneSeite(f, j);
     }
+    if (dialog->owner == nullptr) return;
+    JsonSchreiber j;
+    j.Objekt().Schluessel("beschriebenVon").Liste();
+    for (const auto& e : dialog->elemente) {
+        const Seitenfenster* f = S(e.get());
+        if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
+        if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
+            j.Zahl(f->nummer);
+    }
+    j.Ende().Ende();
+    NenneSeite(dialog, j);
 }
 
-UINT Farbfrage(const HWND__* f) {
-    switch (f->art) {
-        case Fensterart::Dialog:
-            return WM_CTLCOLORDLG;
-        case Fensterart::Knopf:
-            return WM_CTLCOLORBTN;
-        case Fensterart::Eingabe:
-            // Read-only and disabled edits ask as statics do.
-            return (f->stil & ES_READONLY) || (f->stil & WS_DISABLED) ? WM_CTLCOLORSTATIC
-                                                                      : WM_CTLCOLOREDIT;
-        case Fensterart::Haken:
-        case Fensterart::Statik:
-            return WM_CTLCOLORSTATIC;
-    }
-    return WM_CTLCOLORSTATIC;
+std::string CssFarbe(COLORREF c) {
+    return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
+           std::to_string(GetBValue(c)) + ')';
 }
 
-void FaerbeEins(HWND__* f) {
+void FaerbeEins(Seitenfenster* f) {
     HDC__ dc;
-    const LRESULT antwort =
-        Sende(f->dialog, Farbfrage(f), reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
+    const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
+                                  reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
-    int farben[3] = {-1, -1, -1};
-    if (pinsel != nullptr) {
-        farben[0] = static_cast<int>(pinsel->farbe);
-        farben[1] = static_cast<int>(dc.textHintergrund);
-        farben[2] = static_cast<int>(dc.textFarbe);
-    }
-    std::string schluessel = std::to_string(farben[0]) + ',' + std::to_string(farben[1]) + ',' +
-                             std::to_string(farben[2]);
+    // Without a brush the control keeps the page's standard look.
+    const std::string flaeche = pinsel != nullptr ? CssFarbe(pinsel->farbe) : "";
+    const std::string text = pinsel != nullptr ? CssFarbe(dc.textFarbe) : "";
+    std::string schluessel = flaeche + ';' + text;
     if (schluessel == f->farben) return;
     f->farben = std::move(schluessel);
-    ferolant_seite_farben(f->nummer, farben[0], farben[1], farben[2]);
+    ferolant_seite_farben(f->nummer, flaeche.c_str(), text.c_str());
 }
 
-void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
+void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& e) {
     using backend::Ereignis;
     switch (e.art) {
         case Ereignis::Klick:
@@ -191,45 +135,35 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
             }
             break;
         case Ereignis::Befehl: {
-            // Enter presses the default button, Escape is the cancel command.
-            int id = IDCANCEL;
-            if (e.wert == 1) {
-                id = IDOK;
-                for (const auto& k : dialog->elemente)
-                    if (k->art == Fensterart::Knopf && (k->stil & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                        id = k->id;
-                HWND__* knopf = Element(dialog, id);
-                if (knopf != nullptr && (knopf->stil & WS_DISABLED)) {
-                    backend::Signalton();
+            // A key of the dialog's keyboard, by the dialog manager's number for it.
+            const auto taste = static_cast<dialogmanager::Taste>(e.wert);
+            switch (taste) {
+                case dialogmanager::Taste::Enter:
+                case dialogmanager::Taste::Escape:
+                case dialogmanager::Taste::F1:
+                case dialogmanager::Taste::AltF4:
+                    dialogmanager::Druecke(dialog, taste);
                     break;
-                }
+                default:
+                    break;  // Space and Tab are the page's own
             }
-            Sende(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                  reinterpret_cast<LPARAM>(Element(dialog, id)));
             break;
         }
         case Ereignis::Menue: {
             if (!dialog->systemmenue) break;
-            std::string json = "[";
+            JsonSchreiber json;
+            json.Liste();
             for (const auto& eintrag : dialog->systemmenue->eintraege) {
-                if (json.size() > 1) json += ',';
-                if (eintrag.flags & MF_SEPARATOR) {
-                    json += "{\"trenner\":true}";
-                    continue;
-                }
-                std::string text;
-                for (const char c : eintrag.text.ToUtf8()) {
-                    if (c == '"' || c == '\\') text += '\\';
-                    if (c == '\t') {
-                        text += "\\t";
-                        continue;
-                    }
-                    text += c;
-                }
-                json += "{\"id\":" + std::to_string(eintrag.id) + ",\"text\":\"" + text + "\"}";
+                json.Objekt();
+                if (eintrag.flags & MF_SEPARATOR)
+                    json.Feld("trenner", true);
+                else
+                    json.Feld("id", static_cast<long long>(eintrag.id))
+                        .Feld("text", eintrag.text.ToUtf8());
+                json.Ende();
             }
-            json += "]";
-            ferolant_seite_menue(dialog->nummer, json.c_str());
+            json.Ende();
+            ferolant_seite_menue(dialog->nummer, json.Ergebnis().c_str());
             // The menu is modal: until an entry is chosen or the menu closes, nothing else.
             for (;;) {
                 const Ereignis wahl = backend::WarteAufEreignis();
@@ -249,23 +183,64 @@ void Verteile(HWND__* dialog, HWND__* f, const backend::Ereignis& e) {
 
 namespace backend {
 
+std::string Kennungen() {
+    const std::pair<const char*, int> ereignisse[] = {
+        {"Klick", Ereignis::Klick},         {"Fokus", Ereignis::Fokus},
+        {"Aenderung", Ereignis::Aenderung}, {"Befehl", Ereignis::Befehl},
+        {"Menue", Ereignis::Menue},         {"Menuewahl", Ereignis::Menuewahl},
+    };
+    // The keys of the dialog's keyboard that the page hands on, by the dialog manager's numbers.
+    using dialogmanager::Taste;
+    const std::pair<const char*, Taste> tasten[] = {
+        {"Enter", Taste::Enter},
+        {"Escape", Taste::Escape},
+        {"F1", Taste::F1},
+        {"AltF4", Taste::AltF4},
+    };
+    JsonSchreiber j;
+    j.Objekt().Schluessel("ereignisse").Objekt();
+    for (const auto& [name, art] : ereignisse) j.Feld(name, art);
+    j.Ende().Schluessel("tasten").Objekt();
+    for (const auto& [name, taste] : tasten) j.Feld(name, static_cast<int>(taste));
+    j.Ende();
+    j.Feld("buchstaben", dialogeinheiten::kBuchstaben);
+    j.Ende();
+    return j.Ergebnis();
+}
+
+const char* ArtName(Fensterart art) {
+    switch (art) {
+        case Fensterart::Dialog:
+            return "Dialog";
+        case Fensterart::Knopf:
+            return "Knopf";
+        case Fensterart::Haken:
+            return "Haken";
+        case Fensterart::Eingabe:
+            return "Eingabe";
+        case Fensterart::Statik:
+            return "Statik";
+    }
+    return "Statik";
+}
+
 int NeueNummer() {
     static int naechste = 0;
     return ++naechste;
 }
 
-void Anmelden(HWND__* fenster) { Register()[fenster->nummer] = fenster; }
-void Abmelden(HWND__* fenster) { Register().erase(fenster->nummer); }
+void Anmelden(Seitenfenster* fenster) { Register()[fenster->nummer] = fenster; }
+void Abmelden(Seitenfenster* fenster) { Register().erase(fenster->nummer); }
 
-HWND__* RecordVon(int nummer) {
+Seitenfenster* RecordVon(int nummer) {
     const auto it = Register().find(nummer);
     return it == Register().end() ? nullptr : it->second;
 }
 
-void Faerbe(HWND__* dialog) {
+void Faerbe(Seitenfenster* dialog) {
     if (dialog->abgebaut) return;
     FaerbeEins(dialog);
-    for (const auto& e : dialog->elemente) FaerbeEins(e.get());
+    for (const auto& e : dialog->elemente) FaerbeEins(S(e.get()));
     Benenne(dialog);
 }
 
@@ -275,10 +250,10 @@ Ereignis WarteAufEreignis() {
     return {puffer[0], puffer[1], puffer[2]};
 }
 
-void ModaleSchleife(HWND__* dialog, const bool& beendet) {
+void ModaleSchleife(Seitenfenster* dialog, const bool& beendet) {
     while (!beendet) {
         const Ereignis e = WarteAufEreignis();
-        HWND__* f = RecordVon(e.nummer);
+        Seitenfenster* f = RecordVon(e.nummer);
         if (f == nullptr || f->dialog != dialog) continue;
         try {
             Verteile(dialog, f, e);
@@ -312,10 +287,37 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
     return menue;
 }
 
+// --- what the dialog manager asks of the records
+
+bool IstSichtbar(const HWND__* fenster) { return (fenster->stil & WS_VISIBLE) != 0; }
+bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
+HWND__* Fokusfenster() { return RecordVon(ferolant_seite_fokus_nummer()); }
+void Fokussiere(HWND__* fenster) { ferolant_seite_fokus(S(fenster)->nummer); }
+
+void KlickeKnopf(HWND__* knopf) {
+    if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
+        ferolant_seite_setze_haken(S(knopf)->nummer,
+                                   ferolant_seite_haken(S(knopf)->nummer) ? 0 : 1);
+    Melde(knopf, BN_CLICKED);
+}
+
+// The page has no moving, sizing or minimising of its own.
+void ZeigeMinimiert(HWND__*, bool) {}
+
+void SymbolGesetzt(HWND__* dialog) {
+    // The page shows one icon in every size; the small one is asked for in the title bar and
+    // the tab, so it wins.
+    HICON zeigen = dialog->kleinesSymbol != nullptr ? dialog->kleinesSymbol : dialog->grossesSymbol;
+    CWinApp* app = AfxGetApp();
+    const bool haupt = app != nullptr && app->m_pMainWnd == dialog->wnd;
+    ferolant_seite_fenstersymbol(S(dialog)->nummer, zeigen != nullptr ? zeigen->nummer : -1,
+                                 haupt ? 1 : 0);
+}
+
 // --- CWnd
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warSichtbar = Sichtbar(f) ? TRUE : FALSE;
     constexpr int SW_SHOWMINIMIZED = 2;
@@ -334,13 +336,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr || !Sichtbar(f)) return FALSE;
-    return f->art == Fensterart::Dialog || Sichtbar(f->dialog) ? TRUE : FALSE;
+    return f->art == Fensterart::Dialog || Sichtbar(S(f->dialog)) ? TRUE : FALSE;
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return FALSE;
     const BOOL warGesperrt = (f->stil & WS_DISABLED) ? TRUE : FALSE;
     if (bEnable)
@@ -352,30 +354,25 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     return f != nullptr && !(f->stil & WS_DISABLED) ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus() {
     CWnd* vorher = GetFocus();
-    if (HWND__* f = Record(this)) ferolant_seite_fokus(f->nummer);
+    if (Seitenfenster* f = Record(this)) ferolant_seite_fokus(f->nummer);
     return vorher;
-}
-
-CWnd* CWnd::GetFocus() {
-    HWND__* f = RecordVon(ferolant_seite_fokus_nummer());
-    return f != nullptr ? f->Fenster() : nullptr;
 }
 
 void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     rString = f->art == Fensterart::Eingabe ? SeitenText(f->nummer) : f->text;
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
-    HWND__* f = Record(this);
+    Seitenfenster* f = Record(this);
     if (f == nullptr) return;
     const CString text(lpszString);
     if (f->art != Fensterart::Eingabe) {
@@ -388,18 +385,20 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     const bool ansagen =
         (f->stil & ES_READONLY) && !text.IsEmpty() && SeitenText(f->nummer) != text;
     ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
-    if (ansagen) ferolant_seite_ansage((NameVon(f) + ": " + text.ToUtf8()).c_str());
+    if (ansagen)
+        ferolant_seite_ansage(
+            (dialogmanager::Zugriffsname(f).ToUtf8() + ": " + text.ToUtf8()).c_str());
     Melde(f, EN_CHANGE);
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return BST_UNCHECKED;
     return ferolant_seite_haken(f->nummer) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-    HWND__* f = Record(GetDlgItem(nIDButton));
+    Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return;
     ferolant_seite_setze_haken(f->nummer, nCheck == BST_CHECKED ? 1 : 0);
 }
@@ -407,7 +406,7 @@ void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
 void CWnd::GetClientRect(LPRECT lpRect) const {
     if (lpRect == nullptr) return;
     *lpRect = RECT{0, 0, 0, 0};
-    if (HWND__* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
+    if (Seitenfenster* f = Record(this); f != nullptr && f->art == Fensterart::Dialog)
         *lpRect = RECT{0, 0, f->breite, f->hoehe};
 }
 
@@ -417,13 +416,14 @@ BOOL CWnd::IsIconic() const {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    constexpr UINT MB_ICONMASK = 0x000000F0;
     const CString text(lpszText);
     // The platform's caption when none is given.
     const CString caption = lpszCaption != nullptr ? CString(lpszCaption) : CString(kStandardtitel);
-    auto box = std::make_unique<HWND__>();
+    auto box = std::make_unique<Seitenfenster>();
     box->dialog = box.get();
     box->nummer = NeueNummer();
-    auto ok = std::make_unique<HWND__>();
+    auto ok = std::make_unique<Seitenfenster>();
     ok->art = Fensterart::Knopf;
     ok->id = IDOK;
     ok->dialog = box.get();
@@ -431,8 +431,16 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     Anmelden(box.get());
     Anmelden(ok.get());
     const int vorher = ferolant_seite_fokus_nummer();
-    ferolant_seite_meldung(box->nummer, text.ToUtf8().c_str(), caption.ToUtf8().c_str(),
-                           nType & 0xF0, ok->nummer);
+    JsonSchreiber meldung;
+    meldung.Objekt()
+        .Feld("nummer", box->nummer)
+        .Feld("text", text.ToUtf8())
+        .Feld("caption", caption.ToUtf8())
+        // The page draws the one icon the program's boxes show.
+        .Feld("symbol", (nType & MB_ICONMASK) == MB_ICONINFORMATION ? "information" : "")
+        .Feld("ok", ok->nummer)
+        .Ende();
+    ferolant_seite_meldung(meldung.Ergebnis().c_str());
     // The owner takes no input while the box is open: only its OK button counts.
     for (;;) {
         const Ereignis e = WarteAufEreignis();
@@ -447,38 +455,9 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     return IDOK;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND__* f = Record(this);
-    if (f == nullptr) return 0;
-    switch (message) {
-        case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) return SendMessage(WM_CLOSE);
-            return 0;  // the page has no moving, sizing or minimising of its own
-        case WM_CLOSE:
-            // A dialog turns closing into its cancel command, with the cancel button as sender.
-            if (f->art == Fensterart::Dialog)
-                SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(Element(f, IDCANCEL)));
-            return 0;
-        case WM_SETICON: {
-            HICON alt = wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol;
-            HICON neu = reinterpret_cast<HICON>(lParam);
-            (wParam == ICON_BIG ? f->grossesSymbol : f->kleinesSymbol) = neu;
-            if (f->art == Fensterart::Dialog) {
-                // The page shows one icon in every size; the small one is asked for in the
-                // title bar and the tab, so it wins.
-                HICON zeigen = f->kleinesSymbol != nullptr ? f->kleinesSymbol : f->grossesSymbol;
-                CWinApp* app = AfxGetApp();
-                const bool haupt = app != nullptr && app->m_pMainWnd == f->wnd;
-                ferolant_seite_fenstersymbol(f->nummer, zeigen != nullptr ? zeigen->nummer : -1,
-                                             haupt ? 1 : 0);
-            }
-            return reinterpret_cast<LRESULT>(alt);
-        }
-        default:
-            // Painting, erasing and colour requests: the page draws the standard look.
-            return 0;
-    }
+LRESULT Zeichenbehandlung(HWND__*, UINT, WPARAM, LPARAM) {
+    // Painting, erasing and colour requests: the page draws the standard look.
+    return 0;
 }
 
 // --- drawing contexts
@@ -492,7 +471,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->GetSafeHwnd() : 
     m_hDC = new HDC__();
     m_ps.hdc = m_hDC;
     if (m_hWnd != nullptr && m_hWnd->art == Fensterart::Dialog)
-        m_ps.rcPaint = RECT{0, 0, m_hWnd->breite, m_hWnd->hoehe};
+        m_ps.rcPaint = RECT{0, 0, S(m_hWnd)->breite, S(m_hWnd)->hoehe};
 }
 
 CPaintDC::~CPaintDC() { delete m_hDC; }

@@ -1,16 +1,19 @@
 // The page's side of the backend (Seite.js), as the C++ side calls it. Texts are UTF-8; a
-// window is known by its record's number; colours are COLORREFs, -1 for none.
+// window is known by its record's number; structured data goes over as JSON (JsonSchreiber).
 #pragma once
 
 extern "C" {
-void ferolant_seite_schrift(int pixel, int* breite52, int* hoehe);
+// The names the page uses for kinds of event and window, keys and commands (backend::Kennungen).
+void ferolant_seite_kennungen(const char* json);
+// The advance of the letters and the height of the dialog font at the size in pixels.
+void ferolant_seite_schrift(int pixel, const char* buchstaben, int* breite, int* hoehe);
 void ferolant_seite_dialog(int nummer, const char* titel, int breite, int hoehe, int pixel,
                            int modal);
 void ferolant_seite_zeige(int nummer);
 void ferolant_seite_weg(int nummer);
-void ferolant_seite_element(int dialog, int nummer, int art, int id, int x, int y, int breite,
-                            int hoehe, unsigned int stil, const char* text, int symbol);
-void ferolant_seite_rahmen(int nummer, int klientenrand, int statischerRand, int modalerRand);
+// A control of the dialog: number, kind (by name), id, place and size in pixels, text, and
+// what its styles mean for the page (visible, enabled, tab stop, edges, alignment, ...).
+void ferolant_seite_element(int dialog, const char* json);
 void ferolant_seite_sichtbar(int nummer, int ja);
 void ferolant_seite_aktiviert(int nummer, int ja);
 // An edit's text, malloc'ed, its length in bytes in laenge (it may hold NULs); the caller
@@ -23,14 +26,15 @@ int ferolant_seite_haken(int nummer);
 void ferolant_seite_setze_haken(int nummer, int ja);
 void ferolant_seite_fokus(int nummer);
 int ferolant_seite_fokus_nummer();
-void ferolant_seite_farben(int nummer, int pinsel, int hintergrund, int text);
-// Links the control to the page elements that label it (their numbers, blank-separated) and gives
-// it its description; an empty text: none.
-void ferolant_seite_name(int nummer, const char* beschreibung, const char* beschriftungen);
+// The brush and the text colour as CSS colours; an empty text: the standard look.
+void ferolant_seite_farben(int nummer, const char* pinsel, const char* text);
+// What a screen reader calls the window: the elements that name it and describe it (their
+// numbers) and a description of its own.
+void ferolant_seite_name(int nummer, const char* json);
 int ferolant_seite_symbolgruppe(const unsigned char* daten, int laenge);
 void ferolant_seite_fenstersymbol(int nummer, int symbol, int hauptfenster);
-void ferolant_seite_meldung(int nummer, const char* text, const char* caption, unsigned int symbol,
-                            int ok);
+// A message box: its number, text, caption, icon (by name) and the number of its OK button.
+void ferolant_seite_meldung(const char* json);
 void ferolant_seite_menue(int dialog, const char* eintraege);
 void ferolant_seite_ansage(const char* text);
 void ferolant_seite_signalton();

@@ -10,9 +10,13 @@ mergeInto(LibraryManager.library, {
     menue: null,
     menueOrt: null,
     ansage: '',
-
-    // Kinds of event, as Backend.h numbers them.
-    KLICK: 1, FOKUS: 2, AENDERUNG: 3, BEFEHL: 4, MENUE: 5, MENUEWAHL: 6,
+    zweite: false,
+    fokusZiel: null,  // the control the focus goes back to after a box, until it is there
+    langerDruck: 500,  // ms a finger rests for a long press, as on touch systems
+    druckSpiel: 10,    // px it may move meanwhile
+    // What the program names for the page (Backend.h, Kennungen): the kinds of event and the
+    // keys of the dialog's keyboard with their numbers, the dialog-unit letters.
+    kennung: null,
 
     buehne: function() { return document.getElementById('ferolant'); },
 
@@ -22,8 +26,9 @@ mergeInto(LibraryManager.library, {
       if (b) b.setAttribute('aria-busy', ja ? 'true' : 'false');
     },
 
+    // Queues an event of the kind named art.
     melde: function(art, nummer, wert) {
-      Ferolant.schlange.push([art, nummer, wert || 0]);
+      Ferolant.schlange.push([Ferolant.kennung.ereignisse[art], nummer, wert || 0]);
       Ferolant.beschaeftigt(true);
       if (Ferolant.wecker) {
         var w = Ferolant.wecker;
@@ -36,8 +41,7 @@ mergeInto(LibraryManager.library, {
       while (Ferolant.schlange.length === 0) {
         if (Ferolant.ansage) {
           // Results are announced once the command that wrote them has finished.
-          var region = document.getElementById('ansage');
-          if (region) region.textContent = Ferolant.ansage;
+          Ferolant.sage(Ferolant.ansage);
           Ferolant.ansage = '';
         }
         Ferolant.beschaeftigt(false);
@@ -49,6 +53,45 @@ mergeInto(LibraryManager.library, {
       HEAP32[(puffer >> 2) + 2] = e[2];
     },
 
+    // Each announcement is a new element of the live region. A screen reader drops a text
+    // equal to the one it read last as a repeat, though the user asked for it once more: every
+    // second one ends in a zero-width space, which makes it new and says nothing.
+    sage: function(text) {
+      var region = document.getElementById('ansage');
+      if (!region) return;
+      Ferolant.zweite = !Ferolant.zweite;
+      var satz = document.createElement('p');
+      satz.textContent = Ferolant.zweite ? text + '\u200b' : text;
+      region.replaceChildren(satz);
+    },
+
+    // A box coming up takes what was said along: the region would be read out again when the
+    // page outside the box comes back.
+    schweige: function() {
+      var region = document.getElementById('ansage');
+      if (region) region.replaceChildren();
+    },
+
+    // Tab and Shift+Tab go round the tab stops of a modal box and never leave it.
+    halteTab: function(box, e) {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      var stopps = Array.prototype.filter.call(
+          box.querySelectorAll('button, input'),
+          function(el) { return el.tabIndex >= 0 && !el.disabled && el.offsetParent !== null; });
+      e.preventDefault();
+      if (stopps.length === 0) return;
+      var i = stopps.indexOf(document.activeElement);
+      var n = stopps.length;
+      stopps[i < 0 ? 0 : (i + (e.shiftKey ? n - 1 : 1)) % n].focus();
+    },
+
+    // The dialog that takes the keyboard: the open box on top, else the main dialog.
+    obersterDialog: function() {
+      var offen = document.querySelectorAll('dialog[open]');
+      if (offen.length) return offen[offen.length - 1];
+      return document.querySelector('#ferolant .fenster');
+    },
+
     nummerVon: function(el) {
       while (el && !(el.dataset && el.dataset.nummer)) el = el.parentElement;
       return el ? Number(el.dataset.nummer) : 0;
@@ -57,11 +100,6 @@ mergeInto(LibraryManager.library, {
     dialogVon: function(el) {
       var d = el.closest('.fenster');
       return d ? Number(d.dataset.nummer) : 0;
-    },
-
-    farbe: function(c) {
-      if (c < 0) return '';
-      return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
     },
 
     // A control's text as the platform shows it: "&" marks the access key, "&&" is one "&".
@@ -102,15 +140,35 @@ mergeInto(LibraryManager.library, {
       Ferolant.menue = null;
       m.element.remove();
       if (m.vorher && m.vorher.isConnected) m.vorher.focus();
-      Ferolant.melde(Ferolant.MENUEWAHL, m.dialog, wahl);
+      Ferolant.melde('Menuewahl', m.dialog, wahl);
     },
   },
 
+  ferolant_seite_kennungen__deps: ['$Ferolant'],
+  ferolant_seite_kennungen: function(json) {
+    Ferolant.kennung = JSON.parse(UTF8ToString(json));
+    // The keys the program handles itself (F1 its help, Alt+F4 closing) reach it and not the
+    // browser, wherever the focus is.
+    document.addEventListener('keydown', function(e) {
+      if (e.ctrlKey || e.metaKey || e.shiftKey) return;
+      var taste = e.key === 'F1' && !e.altKey ? 'F1' : e.key === 'F4' && e.altKey ? 'AltF4' : '';
+      if (!taste) return;
+      e.preventDefault();
+      var dialog = Ferolant.obersterDialog();
+      if (dialog) Ferolant.melde('Befehl', Number(dialog.dataset.nummer), Ferolant.kennung.tasten[taste]);
+    });
+    // A click on what takes no focus (the surface, a label, the title bar, beside a box)
+    // leaves the keyboard focus where it is, as on the desktop.
+    document.addEventListener('mousedown', function(e) {
+      if (!e.target.closest('button, input, label, [role=menuitem]')) e.preventDefault();
+    }, true);
+  },
+
   ferolant_seite_schrift__deps: ['$Ferolant'],
-  ferolant_seite_schrift: function(pixel, breite, hoehe) {
+  ferolant_seite_schrift: function(pixel, buchstaben, breite, hoehe) {
     var c = document.createElement('canvas').getContext('2d');
     c.font = pixel + 'px "Ferolant Dialog"';
-    var m = c.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+    var m = c.measureText(UTF8ToString(buchstaben));
     HEAP32[breite >> 2] = Math.round(m.width);
     HEAP32[hoehe >> 2] = Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent);
   },
@@ -144,29 +202,65 @@ mergeInto(LibraryManager.library, {
     wurzel.hidden = true;
 
     wurzel.addEventListener('keydown', function(e) {
+      if (modal) Ferolant.halteTab(wurzel, e);
       if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Escape') {
         e.preventDefault();
-        Ferolant.melde(Ferolant.BEFEHL, nummer, 2);
+        Ferolant.melde('Befehl', nummer, Ferolant.kennung.tasten.Escape);
       } else if (e.key === 'Enter' && !e.shiftKey && e.target.tagName !== 'BUTTON') {
         // Enter anywhere but on a button presses the default button.
         e.preventDefault();
-        Ferolant.melde(Ferolant.BEFEHL, nummer, 1);
+        Ferolant.melde('Befehl', nummer, Ferolant.kennung.tasten.Enter);
       }
     });
     if (modal) wurzel.addEventListener('cancel', function(e) { e.preventDefault(); });
+    var menue = function(ort) {
+      Ferolant.menueOrt = ort;
+      Ferolant.melde('Menue', nummer, 0);
+    };
+    // A long press of a finger on the surface, a label or the title bar opens the menu where it
+    // rests, as a right click does; the lifted finger then presses nothing.
+    var druck = null;
+    var loslassen = function() {
+      if (druck) clearTimeout(druck.wecker);
+      druck = null;
+    };
+    wurzel.addEventListener('pointerdown', function(e) {
+      loslassen();
+      if (e.pointerType !== 'touch' || e.target.closest('button, input, label')) return;
+      var ort = {x: e.clientX, y: e.clientY};
+      druck = {ort: ort, erfuellt: false, wecker: setTimeout(function() {
+        druck.erfuellt = true;
+        menue(ort);
+      }, Ferolant.langerDruck)};
+    });
+    wurzel.addEventListener('pointermove', function(e) {
+      if (druck && !druck.erfuellt &&
+          Math.hypot(e.clientX - druck.ort.x, e.clientY - druck.ort.y) > Ferolant.druckSpiel)
+        loslassen();
+    });
+    wurzel.addEventListener('pointercancel', loslassen);
+    wurzel.addEventListener('touchend', function(e) {
+      if (druck && druck.erfuellt) e.preventDefault();
+      loslassen();
+    });
     wurzel.addEventListener('contextmenu', function(e) {
       // Edit fields keep their own menu (cut, copy, paste).
       if (e.target.tagName === 'INPUT' && e.target.type === 'text') return;
       e.preventDefault();
+      // Where the browser itself opens a menu for a long press, the page's own press gives way.
+      if (druck) {
+        var schon = druck.erfuellt;
+        loslassen();
+        if (schon) return;
+      }
       var ort = {x: e.clientX, y: e.clientY};
       if (e.button !== 2 || (e.clientX === 0 && e.clientY === 0)) {
         var r = (document.activeElement && wurzel.contains(document.activeElement) ?
                  document.activeElement : client).getBoundingClientRect();
         ort = {x: r.left + 4, y: r.bottom};
       }
-      Ferolant.menueOrt = ort;
-      Ferolant.melde(Ferolant.MENUE, nummer, 0);
+      menue(ort);
     });
     Ferolant.elemente[nummer] = wurzel;
     Ferolant.buehne().appendChild(wurzel);
@@ -177,7 +271,10 @@ mergeInto(LibraryManager.library, {
     var w = Ferolant.elemente[nummer];
     if (!w || !w.hidden) return;
     w.hidden = false;
-    if (w.tagName === 'DIALOG') w.showModal();
+    if (w.tagName === 'DIALOG') {
+      Ferolant.schweige();
+      w.showModal();
+    }
     performance.mark('ferolant-dialog-' + nummer);
   },
 
@@ -185,96 +282,100 @@ mergeInto(LibraryManager.library, {
   ferolant_seite_weg: function(nummer) {
     var w = Ferolant.elemente[nummer];
     if (!w) return;
-    if (w.tagName === 'DIALOG' && w.open) w.close();
+    if (w.tagName === 'DIALOG' && w.open) {
+      // The browser gives the focus back to where it was before the box.
+      w.close();
+      // A screen reader whose focus went with the box takes the next move for its own
+      // bookkeeping and says nothing: a first move to the dialog's surface takes that, and the
+      // one back to the control, once the page has drawn the first, is read.
+      var ziel = document.activeElement;
+      var flaeche = ziel && ziel.closest('.client');
+      if (flaeche && ziel !== flaeche) {
+        flaeche.focus();
+        Ferolant.fokusZiel = ziel;
+        requestAnimationFrame(function() {
+          setTimeout(function() {
+            if (Ferolant.fokusZiel !== ziel) return;
+            Ferolant.fokusZiel = null;
+            if (document.activeElement === flaeche && ziel.isConnected) ziel.focus();
+          });
+        });
+      }
+    }
     w.remove();
     for (var k in Ferolant.elemente)
       if (!Ferolant.elemente[k].isConnected) delete Ferolant.elemente[k];
   },
 
   ferolant_seite_element__deps: ['$Ferolant'],
-  ferolant_seite_element: function(dialog, nummer, art, id, x, y, b, h, stil, text, symbol) {
+  ferolant_seite_element: function(dialog, beschreibung) {
+    var d = JSON.parse(UTF8ToString(beschreibung));
     var client = Ferolant.steuerelement(dialog);
-    var t = UTF8ToString(text);
+    var nummer = d.nummer;
     var el;
-    var tabstopp = (stil & 0x00010000) !== 0;
-    if (art === 1) {
-      el = document.createElement('button');
+    var bedienbar = null;  // what takes the focus and the clicks
+    if (d.art === 'Knopf') {
+      el = bedienbar = document.createElement('button');
       el.type = 'button';
-      Ferolant.beschrifte(el, t, false);
-      if ((stil & 0x0F) === 1) el.classList.add('standard');
-      el.addEventListener('click', function() { Ferolant.melde(Ferolant.KLICK, nummer, 0); });
-    } else if (art === 2) {
+      Ferolant.beschrifte(el, d.text, false);
+      el.classList.toggle('standard', d.standard);
+      el.addEventListener('click', function() { Ferolant.melde('Klick', nummer, 0); });
+    } else if (d.art === 'Haken') {
       el = document.createElement('label');
-      el.className = 'haken';
-      var box = document.createElement('input');
+      var box = bedienbar = document.createElement('input');
       box.type = 'checkbox';
-      box.dataset.nummer = nummer;
-      if (!tabstopp) box.tabIndex = -1;
       var s = document.createElement('span');
-      Ferolant.beschrifte(s, t, false);
+      Ferolant.beschrifte(s, d.text, false);
       el.appendChild(box);
       el.appendChild(s);
-      var selbst = (stil & 0x0F) === 3 || (stil & 0x0F) === 6;
       box.addEventListener('click', function(e) {
-        // A plain check box only notifies; its owner sets the tick.
-        if (!selbst) e.preventDefault();
-        Ferolant.melde(Ferolant.KLICK, nummer, 0);
+        if (!d.selbst) e.preventDefault();
+        Ferolant.melde('Klick', nummer, 0);
       });
-    } else if (art === 3) {
-      el = document.createElement('input');
+    } else if (d.art === 'Eingabe') {
+      el = bedienbar = document.createElement('input');
       el.type = 'text';
       el.autocomplete = 'off';
       el.spellcheck = false;
-      el.value = t;
-      el.readOnly = (stil & 0x0800) !== 0;
-      el.style.textAlign = (stil & 1) ? 'center' : (stil & 2) ? 'right' : 'left';
-      el.addEventListener('focus', function() { Ferolant.melde(Ferolant.FOKUS, nummer, 0); });
-      el.addEventListener('input', function() { Ferolant.melde(Ferolant.AENDERUNG, nummer, 0); });
+      el.value = d.text;
+      el.readOnly = d.nurLesen;
+      el.addEventListener('focus', function() { Ferolant.melde('Fokus', nummer, 0); });
+      el.addEventListener('input', function() { Ferolant.melde('Aenderung', nummer, 0); });
       // What the field held before the user's last change, should the program not take it.
       el.addEventListener('beforeinput', function() { el.ferolantVorher = el.value; });
     } else {
       el = document.createElement('div');
-      el.className = 'statik';
-      var typ = stil & 0x1F;
-      if (typ === 3) {
+      if (d.statik === 'symbol') {
         var bild = document.createElement('img');
         bild.alt = '';
-        if (symbol >= 0) bild.src = Ferolant.symbole[symbol];
+        if (d.symbol >= 0) bild.src = Ferolant.symbole[d.symbol];
         el.appendChild(bild);
-      } else if (typ === 0x10) {
+      } else if (d.statik === 'linie') {
         el.classList.add('linie');
         el.setAttribute('role', 'separator');
       } else {
-        Ferolant.beschrifte(el, t, (stil & 0x80) !== 0);
-        if (typ === 1) el.style.textAlign = 'center';
-        if (typ === 2) el.style.textAlign = 'right';
+        Ferolant.beschrifte(el, d.text, !d.zugriffstasten);
       }
     }
-    if (art === 1 || art === 3) {
-      el.dataset.nummer = nummer;
-      if (!tabstopp) el.tabIndex = -1;
+    if (d.ausrichtung) el.classList.add(d.ausrichtung);
+    if (bedienbar) {
+      bedienbar.dataset.nummer = nummer;
+      if (!d.tabstopp) bedienbar.tabIndex = -1;
+      bedienbar.disabled = d.gesperrt;
     }
     el.id = 'element-' + nummer;
-    el.dataset.id = id;
-    if (stil & 0x00020000 && art === 3) el.classList.add('statischer-rand');
-    el.classList.add('art-' + art);
-    el.style.left = x + 'px';
-    el.style.top = y + 'px';
-    el.style.width = b + 'px';
-    el.style.height = h + 'px';
-    el.hidden = (stil & 0x10000000) === 0;
+    el.dataset.id = d.id;
+    el.classList.add(d.art.toLowerCase());
+    el.classList.toggle('klientenrand', d.rand.klient);
+    el.classList.toggle('statischer-rand', d.rand.statisch);
+    el.classList.toggle('modaler-rand', d.rand.modal);
+    el.style.left = d.x + 'px';
+    el.style.top = d.y + 'px';
+    el.style.width = d.breite + 'px';
+    el.style.height = d.hoehe + 'px';
+    el.hidden = !d.sichtbar;
     Ferolant.elemente[nummer] = el;
-    Ferolant.steuerelement(nummer).disabled = (stil & 0x08000000) !== 0;
     client.appendChild(el);
-  },
-
-  ferolant_seite_rahmen__deps: ['$Ferolant'],
-  ferolant_seite_rahmen: function(nummer, klientenrand, statischerRand, modalerRand) {
-    var el = Ferolant.elemente[nummer];
-    if (!el) return;
-    el.classList.toggle('klientenrand', !!klientenrand);
-    el.classList.toggle('statischer-rand', !!statischerRand);
-    el.classList.toggle('modaler-rand', !!modalerRand);
   },
 
   ferolant_seite_sichtbar__deps: ['$Ferolant'],
@@ -342,41 +443,47 @@ mergeInto(LibraryManager.library, {
   ferolant_seite_fokus__deps: ['$Ferolant'],
   ferolant_seite_fokus: function(nummer) {
     var el = Ferolant.steuerelement(nummer);
+    Ferolant.fokusZiel = null;
     if (el) el.focus();
   },
 
   ferolant_seite_fokus_nummer__deps: ['$Ferolant'],
   ferolant_seite_fokus_nummer: function() {
-    var a = document.activeElement;
+    // Where the focus is on its way back to after a box, it counts as there.
+    var a = Ferolant.fokusZiel || document.activeElement;
     if (!a || a === document.body) return 0;
     if (a.classList.contains('client')) return Ferolant.dialogVon(a);
     return Ferolant.nummerVon(a);
   },
 
   ferolant_seite_farben__deps: ['$Ferolant'],
-  ferolant_seite_farben: function(nummer, pinsel, hintergrund, text) {
+  ferolant_seite_farben: function(nummer, pinsel, text) {
     var el = Ferolant.steuerelement(nummer);
     if (!el) return;
     if (Ferolant.elemente[nummer].classList.contains('haken')) el = Ferolant.elemente[nummer];
     // A button keeps its standard face; the brush fills what lies around it.
     if (el.tagName === 'BUTTON') {
-      el.style.setProperty('--pinsel', Ferolant.farbe(pinsel));
+      el.style.setProperty('--pinsel', UTF8ToString(pinsel));
       return;
     }
-    el.style.backgroundColor = Ferolant.farbe(pinsel);
-    el.style.color = Ferolant.farbe(text);
+    el.style.backgroundColor = UTF8ToString(pinsel);
+    el.style.color = UTF8ToString(text);
   },
 
   ferolant_seite_name__deps: ['$Ferolant'],
-  ferolant_seite_name: function(nummer, beschreibung, beschriftungen) {
-    var el = Ferolant.steuerelement(nummer);
+  ferolant_seite_name: function(nummer, beschreibung) {
+    var el = Ferolant.elemente[nummer];
     if (!el) return;
-    var ids = UTF8ToString(beschriftungen).split(' ').filter(Boolean)
-        .map(function(n) { return 'element-' + n; });
-    if (ids.length) el.setAttribute('aria-labelledby', ids.join(' '));
-    else el.removeAttribute('aria-labelledby');
-    var text = UTF8ToString(beschreibung);
-    if (text) el.setAttribute('aria-description', text);
+    if (el.classList.contains('haken')) el = el.querySelector('input');
+    var d = JSON.parse(UTF8ToString(beschreibung));
+    var verweise = function(attribut, nummern) {
+      var ids = (nummern || []).map(function(n) { return 'element-' + n; });
+      if (ids.length) el.setAttribute(attribut, ids.join(' '));
+      else el.removeAttribute(attribut);
+    };
+    if (d.benanntVon) verweise('aria-labelledby', d.benanntVon);
+    if (d.beschriebenVon) verweise('aria-describedby', d.beschriebenVon);
+    if (d.beschreibung) el.setAttribute('aria-description', d.beschreibung);
     else el.removeAttribute('aria-description');
   },
 
@@ -408,22 +515,27 @@ mergeInto(LibraryManager.library, {
   },
 
   ferolant_seite_meldung__deps: ['$Ferolant'],
-  ferolant_seite_meldung: function(nummer, text, caption, symbol, ok) {
+  ferolant_seite_meldung: function(beschreibung) {
+    var d = JSON.parse(UTF8ToString(beschreibung));
+    var nummer = d.nummer;
+    var ok = d.ok;
     var box = document.createElement('dialog');
     box.className = 'fenster meldung';
     box.dataset.nummer = nummer;
+    // A message is an alert: a screen reader reads its text as it comes up.
+    box.setAttribute('role', 'alertdialog');
     box.setAttribute('aria-labelledby', 'titel-' + nummer);
     box.setAttribute('aria-describedby', 'text-' + nummer);
     var leiste = document.createElement('div');
     leiste.className = 'titelleiste';
     var h = document.createElement('h2');
     h.id = 'titel-' + nummer;
-    h.textContent = UTF8ToString(caption);
+    h.textContent = d.caption;
     leiste.appendChild(h);
     box.appendChild(leiste);
     var innen = document.createElement('div');
     innen.className = 'meldungsinhalt';
-    if (symbol === 0x40) {
+    if (d.symbol === 'information') {
       var i = document.createElement('div');
       i.className = 'information';
       i.setAttribute('aria-hidden', 'true');
@@ -433,7 +545,7 @@ mergeInto(LibraryManager.library, {
     var p = document.createElement('p');
     p.id = 'text-' + nummer;
     p.className = 'meldungstext';
-    p.textContent = UTF8ToString(text);
+    p.textContent = d.text;
     innen.appendChild(p);
     box.appendChild(innen);
     var knoepfe = document.createElement('div');
@@ -442,17 +554,19 @@ mergeInto(LibraryManager.library, {
     knopf.type = 'button';
     knopf.textContent = 'OK';
     knopf.dataset.nummer = ok;
-    knopf.addEventListener('click', function() { Ferolant.melde(Ferolant.KLICK, ok, 0); });
+    knopf.addEventListener('click', function() { Ferolant.melde('Klick', ok, 0); });
     knoepfe.appendChild(knopf);
     box.appendChild(knoepfe);
     // Escape and Enter close a box that has only OK, as OK does.
     box.addEventListener('cancel', function(e) {
       e.preventDefault();
-      Ferolant.melde(Ferolant.KLICK, ok, 0);
+      Ferolant.melde('Klick', ok, 0);
     });
+    box.addEventListener('keydown', function(e) { Ferolant.halteTab(box, e); });
     Ferolant.elemente[nummer] = box;
     Ferolant.elemente[ok] = knopf;
     Ferolant.buehne().appendChild(box);
+    Ferolant.schweige();
     box.showModal();
     knopf.focus();
   },
@@ -515,6 +629,10 @@ mergeInto(LibraryManager.library, {
     Ferolant.menue = {element: m, dialog: dialog, vorher: document.activeElement};
     // Inside the dialog, so that it stays above it in a modal dialog's top layer.
     (w || Ferolant.buehne()).appendChild(m);
+    // Inside the window, also where it is small.
+    var r = m.getBoundingClientRect();
+    m.style.left = Math.max(0, Math.min(ort.x, window.innerWidth - r.width)) + 'px';
+    m.style.top = Math.max(0, Math.min(ort.y, window.innerHeight - r.height)) + 'px';
     var aussen = function(e) {
       if (!Ferolant.menue) { document.removeEventListener('mousedown', aussen, true); return; }
       if (m.contains(e.target)) return;
@@ -559,11 +677,14 @@ mergeInto(LibraryManager.library, {
     b.textContent = '';
     var p = document.createElement('p');
     p.className = 'beendet';
+    p.id = 'beendet';
     p.textContent = 'Ferolant wurde beendet.';
     var neu = document.createElement('button');
     neu.type = 'button';
     neu.className = 'neustart';
     neu.textContent = 'Ferolant neu starten';
+    // The focus goes to the button; what happened is read with it.
+    neu.setAttribute('aria-describedby', 'beendet');
     neu.addEventListener('click', function() { location.reload(); });
     b.appendChild(p);
     b.appendChild(neu);

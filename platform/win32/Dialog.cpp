@@ -3,18 +3,10 @@
 #include "Dialog.h"
 
 #include "Fenster.h"
-#include "WinApp.h"
 
 INT_PTR CDialog::DoModal() {
-    HWND owner = nullptr;
-    if (m_pParentWnd != nullptr) {
-        owner = m_pParentWnd->GetSafeHwnd();
-    } else if (CWinApp* app = AfxGetApp();
-               app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this) {
-        owner = app->m_pMainWnd->GetSafeHwnd();
-    }
     const INT_PTR result =
-        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
+        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), OwnerVon(*this),
                         &win32::DialogProzedur, reinterpret_cast<LPARAM>(this));
     return result;
 }

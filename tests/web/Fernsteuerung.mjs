@@ -58,11 +58,13 @@ export function serviere(ordner, port = 0) {
   });
 }
 
-// Resolves once the program waits for the next event with none queued.
+// Resolves once the program waits for the next event with none queued, and the focus is back
+// where it goes after a box.
 export async function ruhig(page) {
   await page.waitForFunction(() => {
     const b = document.getElementById('ferolant');
-    return b !== null && b.getAttribute('aria-busy') === 'false';
+    return b !== null && b.getAttribute('aria-busy') === 'false' &&
+           (typeof Ferolant === 'undefined' || !Ferolant.fokusZiel);
   }, null, { timeout: geduld, polling: 'raf' });
 }
 

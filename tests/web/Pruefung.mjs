@@ -111,12 +111,15 @@ describe('screenshot of the dialog in headless Chromium', () => {
     const client = page.locator('#ferolant div.fenster .client');
     const vorlage = fs.readFileSync(path.join(wurzel, 'res/Ferolant.rc'), 'utf8')
       .match(/IDD_FEROLANT_DIALOG\s+DIALOGEX\s+\d+,\s*\d+,\s*(\d+),\s*(\d+)/);
-    // Dialog units: a quarter of the font's average width across, an eighth of its height down.
+    // Dialog units: a quarter of the font's average width across, an eighth of its height down;
+    // the letters of the average as the program handed them to the page.
     const einheiten = await page.evaluate(() => {
       const k = document.createElement('canvas').getContext('2d');
       k.font = '13px "Ferolant Dialog"';
-      const m = k.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-      return { x: Math.floor((Math.round(m.width) + 26) / 52),
+      const buchstaben = Ferolant.kennung.buchstaben;
+      const m = k.measureText(buchstaben);
+      const n = buchstaben.length;
+      return { x: Math.floor((Math.round(m.width) + Math.floor(n / 2)) / n),
                y: Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent) };
     });
 

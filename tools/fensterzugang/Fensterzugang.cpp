@@ -85,7 +85,7 @@ void Wacheinrichten() {
 
 }  // namespace
 
-QWidget* Widget(HWND hWnd) { return hWnd != nullptr ? hWnd->widget.data() : nullptr; }
+QWidget* Widget(HWND hWnd) { return hWnd != nullptr ? W(hWnd)->widget.data() : nullptr; }
 QWidget* Widget(const CWnd& wnd) { return Widget(wnd.GetSafeHwnd()); }
 
 CWnd* FensterVon(const QWidget* widget) {

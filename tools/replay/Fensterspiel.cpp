@@ -12,6 +12,4 @@ bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) 
     return true;
 }
 
-std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
-
 }  // namespace replay

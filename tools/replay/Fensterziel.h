@@ -26,10 +26,12 @@ std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std:
 // std::runtime_error.
 bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
 
-// Where another executable of the tool plays the window (on Linux the Qt dialog, whose backend
-// cannot share a process with the in-memory one): runs it with the same arguments and returns
-// its exit status, or 1 with a message when it cannot be started. nullopt where this
-// executable plays the window itself.
-std::optional<int> SpieleFensterAnderswo(char** argv);
+// The entry of the module that plays the Qt window on Linux (Fensterziel_qt.cpp), loaded by
+// the tool for --window (Fensterlader.cpp): SpieleImFenster, with the window's errors in fehler
+// instead of thrown.
+extern "C" {
+using FensterspielEinstieg = bool(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
+}
+inline constexpr const char* kFensterspielEinstieg = "ferolant_replay_fenster";
 
 }  // namespace replay

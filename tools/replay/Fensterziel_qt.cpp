@@ -167,8 +167,6 @@ void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString
 
 }  // namespace
 
-std::optional<int> SpieleFensterAnderswo(char**) { return std::nullopt; }
-
 bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -242,3 +240,14 @@ bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) 
 }
 
 }  // namespace replay
+
+// The module's one visible symbol: what the tool calls for --window.
+extern "C" __attribute__((visibility("default"))) bool ferolant_replay_fenster(
+    replay::Skriptleser& leser, replay::Ausgabe& ausgabe, std::string& fehler) {
+    try {
+        return replay::SpieleImFenster(leser, ausgabe, fehler);
+    } catch (const std::exception& e) {
+        fehler = e.what();
+        return false;
+    }
+}

@@ -3,7 +3,6 @@
 // system; with it against the real program's window.
 #include <exception>
 #include <iostream>
-#include <optional>
 #include <string_view>
 
 #include "Ausgabe.h"
@@ -30,9 +29,6 @@ int main(int argc, char** argv) {
     if (argc != 2 && !fenster) {
         std::cerr << "usage: ferolant-replay [--window] SCRIPT\n";
         return 2;
-    }
-    if (fenster) {
-        if (const std::optional<int> status = replay::SpieleFensterAnderswo(argv)) return *status;
     }
     const std::string pfad = argv[argc - 1];
     replay::Skriptdatei datei(pfad);

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "CString.h"
+#include "Dialogmanager.h"
 #include "Fensterrecord.h"
-#include "wintypes.h"
+#include "Grundtypen.h"
 
 class CDialog;
 class CWnd;
@@ -53,8 +54,9 @@ bool Klicke(CWnd& control);
 // focus.
 bool Tippe(CWnd& edit, const CString& text);
 
-// Keys that the dialog itself handles.
-enum class Taste { Enter, Escape, AltF4, F1 };
+// Keys that the dialog itself handles (the layer's dialog manager acts on them); false when the
+// dialog does not take input now or the key does nothing there.
+using Taste = dialogmanager::Taste;
 bool Druecke(CWnd& dialog, Taste taste);
 
 // The dialog's answer to the colour request a window makes as it paints, as the platform asks
