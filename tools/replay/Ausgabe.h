@@ -25,6 +25,11 @@ public:
     // Grundkapital=... to ZinsenNach=..., Zinseszins=0|1, Aktiv=NAME|-
     void Zeige(const Zustand& zustand);
 
+    // Hands what was printed to the reader now.
+    void Leere() { m_aus.flush(); }
+    // false once a line could not be written (a full disk, a reader that went away).
+    bool Geschrieben() const { return static_cast<bool>(m_aus); }
+
 private:
     std::ostream& m_aus;
 };
