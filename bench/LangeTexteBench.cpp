@@ -100,3 +100,22 @@ void LiesZahlLang(benchmark::State& state) {
 BENCHMARK(LiesZahlLang)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Complexity(benchmark::oN);
 
 }  // namespace
+
+// "=" on a principal of 1, 8 and 32 million characters ("1000," and zeros), rate 5, term 2:
+// the native side of the browser edition's figure (bench/web/LangeTexte.mjs).
+void GleichLangesKapital(benchmark::State& state) {
+    const CString kapital("1000," + std::string(Laenge(state) - 5, '0'));
+    ImDialog([&](CDialog& dlg) {
+        dlg.SetDlgItemText(IDC_ZINSSATZ, "5");
+        dlg.SetDlgItemText(IDC_LAUFZEIT, "2");
+        for (auto _ : state) {
+            dlg.SetDlgItemText(IDC_GRUNDKAPITAL, kapital);
+            Klicke(dlg, IDC_TASTE_GLEICH);
+        }
+    });
+}
+BENCHMARK(GleichLangesKapital)
+    ->Arg(1'000'000)
+    ->Arg(8'000'000)
+    ->Arg(32'000'000)
+    ->Unit(benchmark::kMillisecond);

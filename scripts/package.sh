@@ -151,12 +151,8 @@ if gewuenscht msi; then
     # the same codes.
     wxs=packaging/windows/Ferolant.wxs
     upgradecode=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/\1/p' "$wxs")
-    read -r produktcode paketcode < <(python3 -c '
-import sys, uuid
-upgrade = uuid.UUID(sys.argv[1])
-print(str(uuid.uuid5(upgrade, "product " + sys.argv[2])).upper(),
-      str(uuid.uuid5(upgrade, "package " + sys.argv[2] + " " + sys.argv[3])).upper())
-' "$upgradecode" "$version" "$SOURCE_DATE_EPOCH")
+    read -r produktcode paketcode < <(python3 packaging/windows/codes.py "$upgradecode" \
+        "$version" "$SOURCE_DATE_EPOCH")
     msi=Ferolant-$version-win64.msi
     rm -f "$dist/$msi"
     # The size of the installed files for the entry under installed programs, in KB.

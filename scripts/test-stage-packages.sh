@@ -95,20 +95,9 @@ pruefe "the zip's licence and notices are the sources' (CR LF)" \
 pruefe "the MSI installs the licence and the notices beside Ferolant.exe" \
     bash -c 'f=$(msiinfo export "$1" File | tr -d "\r" | cut -f3) &&
              grep -qx LICENSE.txt <<<"$f" && grep -qx THIRD-PARTY-NOTICES.txt <<<"$f"' _ "$msi"
-# Windows itself (the save dialog in comdlg32), and the screen-reader interfaces (oleacc, with COM in ole32 and oleaut32),
-# which come with every Windows.
-system_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll msvcrt.dll oleacc.dll ole32.dll oleaut32.dll"
-importe=$(x86_64-w64-mingw32-objdump -p "$auspacken/Ferolant.exe" 2>/dev/null |
-    awk '/DLL Name:/ {print tolower($3)}' || true)
-fremd=""
-for dll in $importe; do
-    case " $system_dlls " in
-        *" $dll "*) ;;
-        *) fremd="$fremd $dll" ;;
-    esac
-done
-pruefe "Ferolant.exe imports only system DLLs${fremd:+ (also:$fremd)}" \
-    test -n "$importe" -a -z "$fremd"
+pruefe "Ferolant.exe imports only system DLLs" \
+    cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DPROGRAMM="$auspacken/Ferolant.exe" \
+    -P tests/win32/Importe.cmake
 pruefe "Ferolant.exe is stripped" \
     bash -c 's=$(x86_64-w64-mingw32-objdump -h -t "$1") && grep -q "^no symbols" <<<"$s" &&
              ! grep -q "\.debug_" <<<"$s"' _ "$auspacken/Ferolant.exe"
@@ -177,7 +166,7 @@ else
                 test "$seite" = "${sprache#*:}/ferolant.1.gz"
         done
         pruefe "the installed program starts and ends through \"Beenden\" with status 0" \
-            xvfb-run -a -s "-screen 0 1280x1024x24" bash packaging/pruefen/starten.sh /usr/bin/ferolant
+            env PYTHONPATH=tests /usr/bin/python3 packaging/pruefen/starten.py /usr/bin/ferolant
         "${als_root[@]}" dpkg --purge ferolant >"$arbeit/purge.log" 2>&1
         uebrig=$(while read -r pfad; do
             # Folders shared with other packages stay; everything of ferolant's own must go.
@@ -203,7 +192,7 @@ wine_lauf() {  # wine_lauf FOLDER SCRIPT ARGS...: the script's checks counted he
     mkdir -p "$ort/home" "$ort/tmp"
     WINEPREFIX=$ort/prefix HOME=$ort/home TMPDIR=$ort/tmp XDG_RUNTIME_DIR=$ort/tmp WINEDEBUG=-all \
         WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" \
-        xvfb-run -a -s "-screen 0 1024x768x24" bash "$@" >"$ort/pruefung.log" 2>&1 || true
+        PYTHONPATH=tests /usr/bin/python3 -m sitzung.mit_x bash "$@" >"$ort/pruefung.log" 2>&1 || true
     cat "$ort/pruefung.log"
     passed=$((passed + $(grep -c '^ok: ' "$ort/pruefung.log" || true)))
     failed=$((failed + $(grep -c '^FAILED: ' "$ort/pruefung.log" || true)))

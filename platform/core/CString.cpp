@@ -94,9 +94,21 @@ CString CString::FromUtf8(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         unsigned char byte = 0;
-        bytes += UnicodeToCp1252(DecodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?';
+        const char32_t zeichen = DecodeUtf8(utf8, pos);
+        if (zeichen == 0) continue;
+        bytes += UnicodeToCp1252(zeichen, byte) ? static_cast<char>(byte) : '?';
     }
     return CString(std::move(bytes));
+}
+
+bool CString::KeepsUtf8(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        unsigned char byte = 0;
+        const char32_t zeichen = DecodeUtf8(utf8, pos);
+        if (zeichen == 0 || !UnicodeToCp1252(zeichen, byte)) return false;
+    }
+    return true;
 }
 
 std::string CString::ToUtf8() const {

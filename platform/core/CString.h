@@ -17,8 +17,11 @@ public:
     explicit CString(std::string bytes) : m_text(std::move(bytes)) {}
 
     // Conversions at the edges. A character outside Windows-1252 becomes "?"; invalid UTF-8
-    // sequences count as such characters.
+    // sequences count as such characters. U+0000 is dropped: a text the platform passes on ends
+    // at its first NUL, so one kept here would cut off everything after it at the next step.
     static CString FromUtf8(std::string_view utf8);
+    // Whether FromUtf8 keeps the text as it is (its ToUtf8 gives utf8 back), without a copy.
+    static bool KeepsUtf8(std::string_view utf8);
     std::string ToUtf8() const;
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -1,4 +1,6 @@
 // What every backend's dialogs share: initialisation, OK and cancel.
+#include <new>
+
 #include "Dialog.h"
 #include "WinApp.h"
 
@@ -31,7 +33,12 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE)) return;
+    try {
+        if (!UpdateData(TRUE)) return;
+    } catch (const std::bad_alloc&) {
+        // A text too long to copy once more: nothing reads the values once the dialog has
+        // ended, so it ends all the same rather than keep the user from closing it.
+    }
     EndDialog(IDOK);
 }
 

@@ -13,3 +13,13 @@
 // The caption of a box given none, the same on every backend: what the platform's own box
 // shows on a German system.
 inline constexpr const char* kStandardtitel = "Fehler";
+
+// What a backend shows, with the information icon, in place of a message whose handling ran
+// out of memory (a text too long for the memory the system gives the program); the command
+// is dropped and the fields show what they showed before it. UTF-8, padded as the program's
+// own boxes are.
+inline constexpr const char* kSpeicherText =
+    "Der Text ist zu lang: Für diesen Befehl reicht   \n"
+    "der Speicher nicht aus. Die Felder bleiben, wie  \n"
+    "sie waren.                                       \n";
+inline constexpr const char* kSpeicherTitel = "Text zu lang...";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,12 +27,24 @@ std::unordered_map<int, Seitenfenster*>& Register() {
 
 Seitenfenster* Record(const CWnd* wnd) { return wnd != nullptr ? S(wnd->GetSafeHwnd()) : nullptr; }
 
-CString SeitenText(int nummer) {
-    char* roh = ferolant_seite_text(nummer);
-    CString text = CString::FromUtf8(roh != nullptr ? roh : "");
+// The field's text as the page holds it, NULs and all; the page could not allocate it: a
+// failed allocation as anywhere else.
+std::string SeitenUtf8(int nummer) {
+    int laenge = 0;
+    char* roh = ferolant_seite_text(nummer, &laenge);
+    if (roh == nullptr) throw std::bad_alloc();
+    std::string text;
+    try {
+        text.assign(roh, static_cast<std::size_t>(laenge));
+    } catch (...) {
+        std::free(roh);
+        throw;
+    }
     std::free(roh);
     return text;
 }
+
+CString SeitenText(int nummer) { return CString::FromUtf8(SeitenUtf8(nummer)); }
 
 bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
@@ -107,11 +120,17 @@ void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& 
         case Ereignis::Aenderung:
             if (f->art == Fensterart::Eingabe) {
                 // The field holds Windows-1252 text: what has no byte there becomes "?".
-                char* roh = ferolant_seite_text(f->nummer);
-                const std::string getippt = roh != nullptr ? roh : "";
-                std::free(roh);
-                const std::string gehalten = CString::FromUtf8(getippt).ToUtf8();
-                if (gehalten != getippt) ferolant_seite_setze_text(f->nummer, gehalten.c_str());
+                try {
+                    // A long text is not copied twice more only to find it unchanged.
+                    const std::string getippt = SeitenUtf8(f->nummer);
+                    if (!CString::KeepsUtf8(getippt))
+                        ferolant_seite_setze_text(f->nummer,
+                                                  CString::FromUtf8(getippt).ToUtf8().c_str());
+                } catch (const std::bad_alloc&) {
+                    // A paste too long to take: the field shows what it held before.
+                    ferolant_seite_text_zurueck(f->nummer);
+                    throw;
+                }
                 Melde(f, EN_CHANGE);
             }
             break;
@@ -236,7 +255,15 @@ void ModaleSchleife(Seitenfenster* dialog, const bool& beendet) {
         const Ereignis e = WarteAufEreignis();
         Seitenfenster* f = RecordVon(e.nummer);
         if (f == nullptr || f->dialog != dialog) continue;
-        Verteile(dialog, f, e);
+        try {
+            Verteile(dialog, f, e);
+        } catch (const std::bad_alloc&) {
+            // The page's memory has its bound: the command goes, what it allocated is freed
+            // again, and the user is told. The program goes on as before the command.
+            if (CWnd* wnd = dialog->Fenster())
+                wnd->MessageBox(CString::FromUtf8(kSpeicherText), CString::FromUtf8(kSpeicherTitel),
+                                MB_ICONINFORMATION);
+        }
         // The page has no paint cycle of its own: after each event the colours are asked
         // again, as a repaint would.
         Faerbe(dialog);
@@ -353,10 +380,12 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
         ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
         return;
     }
-    const bool neu = SeitenText(f->nummer) != text;
+    // A result that changed is read out once the command is done. Only results are read back
+    // for that: an input field may hold a text too long to copy once more.
+    const bool ansagen =
+        (f->stil & ES_READONLY) && !text.IsEmpty() && SeitenText(f->nummer) != text;
     ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
-    // A result that changed is read out once the command is done.
-    if (neu && (f->stil & ES_READONLY) && !text.IsEmpty())
+    if (ansagen)
         ferolant_seite_ansage(
             (dialogmanager::Zugriffsname(f).ToUtf8() + ": " + text.ToUtf8()).c_str());
     Melde(f, EN_CHANGE);

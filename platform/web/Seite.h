@@ -16,8 +16,12 @@ void ferolant_seite_weg(int nummer);
 void ferolant_seite_element(int dialog, const char* json);
 void ferolant_seite_sichtbar(int nummer, int ja);
 void ferolant_seite_aktiviert(int nummer, int ja);
-char* ferolant_seite_text(int nummer);  // malloc'ed; the caller frees it
+// An edit's text, malloc'ed, its length in bytes in laenge (it may hold NULs); the caller
+// frees it. nullptr when the memory for it cannot be had.
+char* ferolant_seite_text(int nummer, int* laenge);
 void ferolant_seite_setze_text(int nummer, const char* text);
+// Puts an edit's text back to what it was before the user's last change.
+void ferolant_seite_text_zurueck(int nummer);
 int ferolant_seite_haken(int nummer);
 void ferolant_seite_setze_haken(int nummer, int ja);
 void ferolant_seite_fokus(int nummer);

@@ -341,6 +341,8 @@ mergeInto(LibraryManager.library, {
       el.readOnly = d.nurLesen;
       el.addEventListener('focus', function() { Ferolant.melde('Fokus', nummer, 0); });
       el.addEventListener('input', function() { Ferolant.melde('Aenderung', nummer, 0); });
+      // What the field held before the user's last change, should the program not take it.
+      el.addEventListener('beforeinput', function() { el.ferolantVorher = el.value; });
     } else {
       el = document.createElement('div');
       if (d.statik === 'symbol') {
@@ -395,14 +397,23 @@ mergeInto(LibraryManager.library, {
   },
 
   ferolant_seite_text__deps: ['$Ferolant'],
-  ferolant_seite_text: function(nummer) {
+  ferolant_seite_text: function(nummer, laenge) {
     var el = Ferolant.elemente[nummer];
     var t = '';
     if (el && el.tagName === 'INPUT') t = el.value;
     var n = lengthBytesUTF8(t) + 1;
     var p = _malloc(n);
+    if (!p) return 0;
     stringToUTF8(t, p, n);
+    HEAP32[laenge >> 2] = n - 1;
     return p;
+  },
+
+  ferolant_seite_text_zurueck__deps: ['$Ferolant'],
+  ferolant_seite_text_zurueck: function(nummer) {
+    var el = Ferolant.elemente[nummer];
+    if (el && el.tagName === 'INPUT' && typeof el.ferolantVorher === 'string')
+      el.value = el.ferolantVorher;
   },
 
   ferolant_seite_setze_text__deps: ['$Ferolant'],

@@ -5,3 +5,7 @@ if(NOT EMSCRIPTEN)
                         "emcmake cmake -DFEROLANT_BACKEND=web ... (Debian's emscripten)")
 endif()
 add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/kompat/Standardbibliothek.h)
+# C++ exceptions are caught: a failed allocation (std::bad_alloc) ends the command, not the
+# program.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

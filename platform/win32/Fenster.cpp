@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,16 +83,25 @@ WPARAM Getippt(Eintrag& e, WPARAM zeichen) {
     return InCp1252(c) ? zeichen : L'?';
 }
 
-// Pasted text the same way: single-line fields take it up to the first line break.
+// Pasted text the same way: single-line fields take it up to the first line break. A field
+// cannot hold NUL: one inside the text is dropped, and the text runs to the block's last NUL
+// (its end), so that nothing after a NUL is lost.
 void Einfuegen(HWND hWnd) {
     if ((GetWindowLongPtrW(hWnd, GWL_STYLE) & ES_READONLY) != 0) return;
     if (!OpenClipboard(hWnd)) return;
     std::wstring text;
     if (HANDLE daten = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* p = static_cast<const wchar_t*>(GlobalLock(daten))) {
-            for (; *p != L'\0' && *p != L'\r' && *p != L'\n'; ++p) {
-                if (*p >= 0xD800 && *p <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) ++p;
-                text += (*p >= 0xD800 && *p <= 0xDFFF) || !InCp1252(*p) ? L'?' : *p;
+        if (const auto* anfang = static_cast<const wchar_t*>(GlobalLock(daten))) {
+            const std::wstring_view block(anfang, GlobalSize(daten) / sizeof(wchar_t));
+            const std::wstring_view inhalt = block.substr(0, block.find_last_of(L'\0'));
+            for (std::size_t i = 0; i < inhalt.size() && inhalt[i] != L'\r' && inhalt[i] != L'\n';
+                 ++i) {
+                const wchar_t c = inhalt[i];
+                if (c == L'\0') continue;
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < inhalt.size() &&
+                    inhalt[i + 1] >= 0xDC00 && inhalt[i + 1] <= 0xDFFF)
+                    ++i;
+                text += (c >= 0xD800 && c <= 0xDFFF) || !InCp1252(c) ? L'?' : c;
             }
             GlobalUnlock(daten);
         }

@@ -25,26 +25,13 @@ C
     SITZUNG_PIDS+=($(cat "$SITZUNG/spd.pid"))
     timeout 30 spd-say -w "Test" || { echo "speech-dispatcher does not speak" >&2; exit 1; }
 
-    # Orca refuses to start while any other Orca of the same user runs on the machine, whatever
-    # its session: one run at a time, and a screen reader someone else runs must end first.
-    exec {VORLESER_SPERRE}>"${TMPDIR:-/tmp}/ferolant-orca-$(id -u).lock"
-    flock -w 300 "$VORLESER_SPERRE" || { echo "another Orca test holds the lock" >&2; exit 1; }
-    warte 120 bash -c '! pgrep -u "$(id -u)" -x orca >/dev/null' ||
-        { echo "another Orca of this user is running; it must end first" >&2; exit 1; }
-
     LOG=$SITZUNG/orca.log
     mkdir -p "$SITZUNG/orca"
-    # Orca itself, with its log written line by line, so that the test can wait for what it said.
-    LANG=de_DE.UTF-8 /usr/bin/python3 -c '
-import builtins, runpy, sys
-oeffne = builtins.open
-def zeilenweise(datei, modus="r", puffer=-1, *rest, **benannt):
-    if datei == sys.argv[2] and "w" in modus:
-        puffer = 1
-    return oeffne(datei, modus, puffer, *rest, **benannt)
-builtins.open = zeilenweise
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-' --debug-file "$LOG" -u "$SITZUNG/orca" >"$SITZUNG/orca.out" 2>&1 &
+    # Orca itself, for this session alone (another Orca of the same user elsewhere on the machine,
+    # or one left behind, does not stop it), with its log written line by line, so that the test
+    # can wait for what it said: the session harness's own start of it.
+    LANG=de_DE.UTF-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../sitzung/orca_start.py" \
+        "$LOG" --debug-file "$LOG" -u "$SITZUNG/orca" >"$SITZUNG/orca.out" 2>&1 &
     SITZUNG_PIDS+=($!)
     # Orca tells that it runs once it is ready.
     warte 60 grep -q "SPEECH OUTPUT:" "$LOG" 2>/dev/null ||

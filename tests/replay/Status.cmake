@@ -2,7 +2,8 @@
 # checks its exit status against STATUS and its standard error against the regular expression
 # MUSTER. With AUSGABE set, standard output goes to that file (/dev/full, say); AUSGABE=pipe
 # sends it into a pipe whose reader ends at once, and the script played is then one that prints
-# far more than a pipe holds.
+# far more than a pipe holds; AUSGABE=endlos plays an endless script from a pipe (/dev/stdin)
+# into a reader that ends after a few lines.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" befehl "${BEFEHL}")
@@ -15,6 +16,14 @@ if(AUSGABE STREQUAL "pipe")
                     ERROR_VARIABLE fehlerausgabe
                     RESULTS_VARIABLE stati)
     list(GET stati 0 status)
+elseif(AUSGABE STREQUAL "endlos")
+    execute_process(COMMAND yes show
+                    COMMAND ${befehl} ${argumente} /dev/stdin
+                    COMMAND head -c 1000
+                    OUTPUT_QUIET
+                    ERROR_VARIABLE fehlerausgabe
+                    RESULTS_VARIABLE stati)
+    list(GET stati 1 status)
 elseif(AUSGABE)
     execute_process(COMMAND ${befehl} ${argumente}
                     OUTPUT_FILE ${AUSGABE}

@@ -2,6 +2,7 @@
 // boxes, typing, the option display and the help key.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -131,6 +132,19 @@ TEST_F(Hauptdialog, GetippteZeichenAusserhalbVonWindows1252WerdenZuFragezeichen)
         // The keypad goes on appending at the end of what was typed.
         Klicke(IDC_TASTE_3);
         EXPECT_EQ(Text(IDC_GRUNDKAPITAL), CString::FromUtf8("1?2€?ä3"));
+    });
+}
+
+TEST_F(Hauptdialog, EinNulImEingefuegtenTextFaelltWegUndDerRestBleibt) {
+    Laufe([&] {
+        QApplication::clipboard()->setText(QStringLiteral("12") + QChar(u'\0') +
+                                           QStringLiteral(" 34"));
+        Klicke(IDC_GRUNDKAPITAL);
+        Taste(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Element<QLineEdit>(IDC_GRUNDKAPITAL)->text(), QStringLiteral("12 34"));
+        // "=" reads and writes the field: nothing after the NUL goes.
+        Klicke(IDC_TASTE_GLEICH);
+        EXPECT_EQ(Text(IDC_GRUNDKAPITAL), "12 34");
     });
 }
 

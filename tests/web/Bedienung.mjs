@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { bauordner, oeffne, ruhig, starteBrowser, steuerelement, wurzel } from './Fernsteuerung.mjs';
+import { bauordner, oeffne, ruhig, starteBrowser, steuerelement } from './Fernsteuerung.mjs';
 
 const bilder = path.join(bauordner, 'bilder');
 let browser;
@@ -21,10 +21,10 @@ after(async () => {
   await browser?.close();
 });
 
-// The template's ids, as res/resource.h gives them.
-const resource = fs.readFileSync(path.join(wurzel, 'res/resource.h'), 'utf8');
-const id = (name) => Number(resource.match(new RegExp(`#define\\s+${name}\\s+(\\d+)`))[1]);
-const IDOK = 1;
+// The template's ids, as the build wrote them from res/resource.h.
+const fakten = JSON.parse(fs.readFileSync(path.join(bauordner, 'ferolant-fakten.json'), 'utf8'));
+const id = (name) => fakten.kennungen[name];
+const IDOK = id('IDOK');
 const IDC_GRUNDKAPITAL = id('IDC_GRUNDKAPITAL');
 const IDC_LAUFZEIT = id('IDC_LAUFZEIT');
 const IDC_TASTE_1 = id('IDC_TASTE_1');

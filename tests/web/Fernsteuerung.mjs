@@ -13,7 +13,8 @@ const hier = path.dirname(fileURLToPath(import.meta.url));
 export const wurzel = path.resolve(hier, '..', '..');
 export const bauordner = path.resolve(process.env.FEROLANT_WEB_BUILD || path.join(wurzel, 'build-web'));
 export const seitenDatei = pathToFileURL(path.join(bauordner, 'index.html')).href;
-const geduld = 10000;  // how long the page may take to answer one step, in ms
+const geduld = 60000;  // how long the page may take to answer one step (a field of millions of characters), in ms
+const langerText = 4096;  // characters: typed key by key up to this length
 
 // Playwright starts Chromium headless with a new empty profile folder of its own each time.
 export async function starteBrowser() {
@@ -22,6 +23,10 @@ export async function starteBrowser() {
     headless: true,
     // Chromium's sandbox cannot run as root; Playwright then adds --no-sandbox itself.
     chromiumSandbox: typeof process.getuid === 'function' && process.getuid() !== 0,
+    // No handlers of its own for signals: they would keep node running (web-replay.mjs).
+    handleSIGINT: false,
+    handleSIGTERM: false,
+    handleSIGHUP: false,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
   });
@@ -133,6 +138,9 @@ class Seitenfenster {
       const alles = await el.evaluate((e) => e.selectionStart === 0 && e.selectionEnd === e.value.length);
       if (!alles) throw new Error(`Ctrl+A does not select the text of control ${id}`);
       if (text === '') await this.page.keyboard.press('Delete');
+      // A long text goes in as one input, as a paste does: a key press for each of millions
+      // of characters would take hours. The field and the program see the same text.
+      else if (text.length > langerText) await this.page.keyboard.insertText(text);
       else await this.page.keyboard.type(text);
       await ruhig(this.page);
       return 1;
@@ -226,37 +234,87 @@ class Seitenfenster {
 
 const laden = createRequire(import.meta.url);
 
-// Plays one script against a new page of the browser: what the replay tool prints on standard
-// output and standard error, and its exit status.
-export async function spieleSkript(browser, skript, adresse = seitenDatei) {
+// Writes all of text to the file descriptor at once, as the native tool's writes go out; a
+// reader that went away (EPIPE) throws.
+export function schreibeGanz(fd, text) {
+  const daten = Buffer.from(text);
+  for (let ab = 0; ab < daten.length;) {
+    try {
+      ab += fs.writeSync(fd, daten, ab);
+    } catch (e) {
+      if (e.code !== 'EAGAIN') throw e;
+    }
+  }
+}
+
+// The script as the tool's own file system shows it at its path: read from the real file as the
+// tool reads, a piece at a time, so that a long script (an endless pipe, /dev/zero) is never
+// held whole. No file there when the real one cannot be opened.
+// Returns the real file's descriptor, to be closed after the run.
+function legeSkriptAn(modul, skript) {
+  const pfad = path.resolve(skript);
+  let fd;
+  try {
+    fd = fs.openSync(pfad, 'r');
+  } catch (e) {
+    return null;
+  }
+  const FS = modul.FS;
+  const geraet = FS.makedev(99, 0);
+  FS.registerDevice(geraet, {
+    open: (stream) => { stream.seekable = false; },
+    close: () => {},
+    read: (stream, puffer, ab, laenge) => {
+      try {
+        return fs.readSync(fd, puffer.subarray(ab, ab + laenge), 0, laenge, null);
+      } catch (e) {
+        throw new FS.ErrnoError(29);  // EIO: a folder, a failing disk
+      }
+    },
+  });
+  FS.mkdirTree(path.dirname(pfad));
+  try { FS.unlink(pfad); } catch (e) { /* nothing there */ }
+  try {
+    FS.mkdev(pfad, 0o444, geraet);
+  } catch (e) {
+    // A folder of the tool's own (its working folder) is at that path: it reads as a folder.
+  }
+  return fd;
+}
+
+// Plays one script against a new page of the browser. What the replay tool prints on standard
+// output and standard error goes, line by line as it is printed, to aus and fehler (by default
+// it is gathered and returned); resolves to that and the tool's exit status.
+export async function spieleSkript(browser, skript, adresse = seitenDatei, ziele = null) {
   const page = await browser.newPage();
   const fabrik = laden(path.join(bauordner, 'ferolant-replay.js'));
   let ausgabe = '';
   let fehlerausgabe = '';
+  const aus = ziele?.aus ?? ((t) => { ausgabe += t; });
+  const fehler = ziele?.fehler ?? ((t) => { fehlerausgabe += t; });
   let ende;
+  let datei = null;
   const beendet = new Promise((r) => { ende = r; });
   // The tool's runtime registers process handlers of its own each time; they go with it.
   const vorher = new Set([...process.listeners('uncaughtException'), ...process.listeners('unhandledRejection')]);
   await fabrik({
     arguments: ['--window', skript],
-    // The tool reads the script from its own file system: the same folder and file as here,
-    // or none when the file cannot be read.
+    // The tool's file system has the same working folder as here, and the script at its path.
     preRun: [(modul) => {
       modul.FS.mkdirTree(process.cwd());
       modul.FS.chdir(process.cwd());
-      let inhalt = null;
-      try { inhalt = fs.readFileSync(skript); } catch (e) { inhalt = null; }
-      if (inhalt !== null) {
-        modul.FS.mkdirTree(path.dirname(path.resolve(skript)));
-        modul.FS.writeFile(path.resolve(skript), inhalt);
-      }
     }],
-    print: (zeile) => { ausgabe += `${zeile}\n`; },
-    printErr: (zeile) => { fehlerausgabe += `${zeile}\n`; },
+    onRuntimeInitialized() { datei = legeSkriptAn(this, skript); },
+    // A line that cannot be written is an output the tool reports, as natively.
+    print: (zeile) => aus(`${zeile}\n`),
+    printErr: (zeile) => fehler(`${zeile}\n`),
     beendet: (status) => ende(status),
+    // Not reached while the tool catches what it throws; should it be, the run ends with 1.
+    onAbort: () => ende(1),
     fenster: new Seitenfenster(page, adresse),
   }).catch((e) => { if (!e || e.name !== 'ExitStatus') throw e; });
   const status = await beendet;
+  if (datei !== null) fs.closeSync(datei);
   for (const art of ['uncaughtException', 'unhandledRejection'])
     for (const l of process.listeners(art)) if (!vorher.has(l)) process.removeListener(art, l);
   await page.close();

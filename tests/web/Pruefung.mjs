@@ -27,17 +27,16 @@ after(async () => {
   server?.close();
 });
 
-// The scripts as the native tests list them (tests/replay/Skripte.cmake), and those of the
-// window "Zinsentwicklung" but the one that saves into a folder that does not exist: the page
-// has no folders, its "Speichern..." is a download (checked below).
+// What the build wrote of the resource script, the colour table and the list of replay scripts;
+// and the scripts of the window "Zinsentwicklung" but the one that saves into a folder that does
+// not exist: the page has no folders, its "Speichern..." is a download (checked below).
+const fakten = JSON.parse(fs.readFileSync(path.join(bauordner, 'ferolant-fakten.json'), 'utf8'));
 function skripte() {
   const liste = fs.readFileSync(path.join(wurzel, 'tests/replay/Skripte.cmake'), 'utf8');
-  const namen = (liste_) => {
-    const block = liste.match(new RegExp(`set\\(${liste_}\\s([^)]*)\\)`))[1];
-    return block.split(/\s+/).filter((s) => s && !s.startsWith('#'));
-  };
-  return [...namen('FEROLANT_REPLAY_SKRIPTE'),
-          ...namen('FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG').filter((n) => !n.endsWith('/speichern'))];
+  const block = liste.match(/set\(FEROLANT_REPLAY_SKRIPTE_ENTWICKLUNG\s([^)]*)\)/)[1];
+  const entwicklung = block.split(/\s+/)
+    .filter((s) => s && !s.startsWith('#') && !s.endsWith('/speichern'));
+  return [...fakten.replay_skripte, ...entwicklung];
 }
 
 function vergleiche(ergebnis, erwartetDatei, fehlerDatei) {
@@ -119,34 +118,26 @@ async function rechtecke(page) {
 }
 
 const mitte = (r) => [Math.floor(r.x + r.b / 2), Math.floor(r.y + r.h / 2)];
-// The colours as the shell's colour table gives them.
-const farben = fs.readFileSync(path.join(wurzel, 'shell/Farben.h'), 'utf8');
-const farbe = (name) => farben.match(new RegExp(`${name}\\s*=\\s*RGB\\((\\d+),\\s*(\\d+),\\s*(\\d+)\\)`))
-  .slice(1, 4).map(Number);
-const FLAECHE = farbe('kFarbeHintergrund');
-const WEISS = farbe('kFarbeWeiss');
-const GRUEN = farbe('kFarbeGruen');
-const resource = laden('node:fs').readFileSync(path.join(wurzel, 'res/resource.h'), 'utf8');
-const id = (name) => Number(resource.match(new RegExp(`#define\\s+${name}\\s+(\\d+)`))[1]);
+const FLAECHE = fakten.farben.hintergrund;
+const WEISS = fakten.farben.weiss;
+const GRUEN = fakten.farben.gruen;
+const id = (name) => fakten.kennungen[name];
 
 describe('screenshot of the dialog in headless Chromium', () => {
   test('client area in the template\'s proportions, surface and field colours, both query rows', async () => {
     const page = await browser.newPage({ viewport: { width: 800, height: 700 } });
     await oeffne(page, adresse);
     const client = page.locator('#ferolant div.fenster .client');
-    const vorlage = fs.readFileSync(path.join(wurzel, 'res/Ferolant.rc'), 'utf8')
-      .match(/IDD_FEROLANT_DIALOG\s+DIALOGEX\s+\d+,\s*\d+,\s*(\d+),\s*(\d+)/);
-    // Dialog units: a quarter of the font's average width across, an eighth of its height down;
-    // the letters of the average as the program handed them to the page.
-    const einheiten = await page.evaluate(() => {
+    const vorlage = fakten.dialoge.IDD_FEROLANT_DIALOG;
+    // Dialog units: a quarter of the font's average width across, an eighth of its height down.
+    const einheiten = await page.evaluate((buchstaben) => {
       const k = document.createElement('canvas').getContext('2d');
       k.font = '13px "Ferolant Dialog"';
-      const buchstaben = Ferolant.kennung.buchstaben;
       const m = k.measureText(buchstaben);
       const n = buchstaben.length;
       return { x: Math.floor((Math.round(m.width) + Math.floor(n / 2)) / n),
                y: Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent) };
-    });
+    }, fakten.buchstaben);
 
     const zinseszins = await client.screenshot({ path: path.join(bilder, 'zinseszins.png') });
     const r1 = await rechtecke(page);
@@ -155,8 +146,8 @@ describe('screenshot of the dialog in headless Chromium', () => {
     const ergebnisse = ['IDC_ERGEBNIS', 'IDC_ZINSEN_NACH'];
     const p1 = await pixel(page, zinseszins, [frei, ...eingaben.map((n) => mitte(r1[id(n)][0])),
                                               ...ergebnisse.map((n) => mitte(r1[id(n)][0]))]);
-    assert.equal(p1.breite, Math.round((Number(vorlage[1]) * einheiten.x) / 4));
-    assert.equal(p1.hoehe, Math.round((Number(vorlage[2]) * einheiten.y) / 8));
+    assert.equal(p1.breite, Math.round((vorlage.breite * einheiten.x) / 4));
+    assert.equal(p1.hoehe, Math.round((vorlage.hoehe * einheiten.y) / 8));
     assert.deepEqual(p1.farben, [FLAECHE, WEISS, WEISS, WEISS, WEISS, GRUEN, GRUEN]);
     for (const n of ['IDC_LBL_ZINSEN_NACH', 'IDC_LBL_JAHRE_SIND', 'IDC_ZINSJAHRE'])
       assert.ok(r1[id(n)], `${n} shows with compound interest`);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EingebetteteRessourcen.h"
@@ -636,21 +637,26 @@ TEST_F(Programm, TypedTextStaysInsideWindows1252) {
         SendMessageW(feld, WM_CHAR, c, 1);
     EXPECT_EQ(Text(feld), L"a??\u20AC\u00F6");
 
-    // Pasted text likewise, up to the line break.
-    const std::wstring einfuegen = L"x\u4E2Dy\r\nz";
-    if (OpenClipboard(nullptr)) {
+    // Pasted text likewise, up to the line break; a NUL inside it is dropped, and what follows
+    // it stays.
+    const auto einfuegen = [&](std::wstring_view text) {
+        if (!OpenClipboard(nullptr)) return false;
         EmptyClipboard();
-        HGLOBAL daten = GlobalAlloc(GMEM_MOVEABLE, (einfuegen.size() + 1) * sizeof(wchar_t));
-        std::memcpy(GlobalLock(daten), einfuegen.c_str(), (einfuegen.size() + 1) * sizeof(wchar_t));
+        HGLOBAL daten = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        auto* ziel = static_cast<wchar_t*>(GlobalLock(daten));
+        std::memcpy(ziel, text.data(), text.size() * sizeof(wchar_t));
+        ziel[text.size()] = L'\0';
         GlobalUnlock(daten);
         SetClipboardData(CF_UNICODETEXT, daten);
         CloseClipboard();
         SendMessageW(feld, EM_SETSEL, 0, -1);
         SendMessageW(feld, WM_PASTE, 0, 0);
-        EXPECT_EQ(Text(feld), L"x?y");
-    } else {
-        ADD_FAILURE() << "no clipboard";
-    }
+        return true;
+    };
+    ASSERT_TRUE(einfuegen(L"x\u4E2Dy\r\nz")) << "no clipboard";
+    EXPECT_EQ(Text(feld), L"x?y");
+    ASSERT_TRUE(einfuegen(std::wstring_view(L"12\0 34", 6)));
+    EXPECT_EQ(Text(feld), L"12 34");
 }
 
 TEST_F(Programm, EveryByteSurvivesTheField) {

@@ -27,6 +27,11 @@ public:
     // table TOP LINE, then one line per row, the cells separated by tabs
     void Tabelle(const Entwicklung& entwicklung);
 
+    // Hands what was printed to the reader now.
+    void Leere() { m_aus.flush(); }
+    // false once a line could not be written (a full disk, a reader that went away).
+    bool Geschrieben() const { return static_cast<bool>(m_aus); }
+
 private:
     std::ostream& m_aus;
 };

@@ -166,9 +166,9 @@ bool LaufeDialog(Meldungsempfaenger& meldungen, const std::function<void(Spielzi
     return true;
 }
 
-bool SpieleImDialog(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+bool SpieleImDialog(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     return LaufeDialog(
-        ausgabe, [&](Spielziel& ziel) { Spiele(aktionen, ziel, ausgabe); }, fehler);
+        ausgabe, [&](Spielziel& ziel) { Spiele(leser, ziel, ausgabe); }, fehler);
 }
 
 }  // namespace replay

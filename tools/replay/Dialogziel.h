@@ -21,7 +21,7 @@ namespace replay {
 bool LaufeDialog(Meldungsempfaenger& meldungen, const std::function<void(Spielziel&)>& schritte,
                  std::string& fehler);
 
-// Plays the actions against the dialog, as Spiele does against a target.
-bool SpieleImDialog(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler);
+// Plays the script against the dialog as it is read, as Spiele does against a target.
+bool SpieleImDialog(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
 
 }  // namespace replay

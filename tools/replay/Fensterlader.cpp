@@ -2,7 +2,7 @@
 // (ferolant-replay-qt.so beside the executable) that is loaded only for --window: played
 // without the window, the tool opens no library of the toolkit. The module carries its own copy
 // of the layer and the shell on the Qt backend and shares nothing with the dialog in memory
-// here but the actions and the output.
+// here but the script being read and the output.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 namespace replay {
 
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     std::error_code problem;
     const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", problem);
     const std::filesystem::path modul = selbst.parent_path() / "ferolant-replay-qt.so";
@@ -31,7 +31,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
         return false;
     }
     // The module stays loaded: the toolkit's exit handlers run at the process's end.
-    return spiele(aktionen, ausgabe, fehler);
+    return spiele(leser, ausgabe, fehler);
 }
 
 }  // namespace replay

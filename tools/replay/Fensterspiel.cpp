@@ -5,10 +5,10 @@
 
 namespace replay {
 
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     const std::unique_ptr<Spielziel> ziel = StarteFensterziel(ausgabe, fehler);
     if (!ziel) return false;
-    Spiele(aktionen, *ziel, ausgabe);
+    Spiele(leser, *ziel, ausgabe);
     return true;
 }
 

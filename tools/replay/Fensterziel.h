@@ -19,19 +19,18 @@ namespace replay {
 // Only builds whose window runs in another process have it (see SpieleImFenster).
 std::unique_ptr<Spielziel> StarteFensterziel(Meldungsempfaenger& meldungen, std::string& fehler);
 
-// Plays the actions against the real window, as Spiele plays them against a target, and ends
-// the program through "Beenden". Where the dialog runs in this process its modal loop must be
-// running while the actions play, so the whole script goes in at once. false, with the reason
+// Plays the script against the real window, as Spiele plays it against a target, and ends
+// the program through "Beenden". Where the dialog runs in this process the script is read
+// inside its modal loop, line by line as it plays. false, with the reason
 // in fehler, when there is no window to play against; errors of the window throw
 // std::runtime_error.
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler);
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
 
 // The entry of the module that plays the Qt window on Linux (Fensterziel_qt.cpp), loaded by
 // the tool for --window (Fensterlader.cpp): SpieleImFenster, with the window's errors in fehler
 // instead of thrown.
 extern "C" {
-using FensterspielEinstieg = bool(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe,
-                                  std::string& fehler);
+using FensterspielEinstieg = bool(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler);
 }
 inline constexpr const char* kFensterspielEinstieg = "ferolant_replay_fenster";
 

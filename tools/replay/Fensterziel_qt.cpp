@@ -173,6 +173,10 @@ public:
 
     // The dialog must be the active window for the focus to go where the user puts it.
     void Aktiviere() {
+        // Between two actions of a user the toolkit paints what the last one changed: the
+        // script plays inside one call from the dialog's loop, so that is done here, or the
+        // regions waiting to be painted would grow with the script.
+        QCoreApplication::sendPostedEvents();
         QWidget* fenster = zugang::Widget(m_dlg);
         if (fenster == nullptr) throw std::runtime_error("the dialog has no window");
         if (QApplication::activeWindow() == fenster) return;
@@ -268,7 +272,7 @@ void OhneAnzeige(QtMsgType typ, const QMessageLogContext& kontext, const QString
 
 }  // namespace
 
-bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std::string& fehler) {
+bool SpieleImFenster(Skriptleser& leser, Ausgabe& ausgabe, std::string& fehler) {
     if (QApplication::instance() == nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         fehler = "no display for the window (set DISPLAY, or QT_QPA_PLATFORM=offscreen)";
@@ -317,7 +321,7 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
         try {
             Qtfensterziel ziel(dlg);
             ziel.Aktiviere();
-            Spiele(aktionen, ziel, ausgabe);
+            Spiele(leser, ziel, ausgabe);
         } catch (...) {
             problem = std::current_exception();
         }
@@ -347,9 +351,9 @@ bool SpieleImFenster(const std::vector<Aktion>& aktionen, Ausgabe& ausgabe, std:
 
 // The module's one visible symbol: what the tool calls for --window.
 extern "C" __attribute__((visibility("default"))) bool ferolant_replay_fenster(
-    const std::vector<replay::Aktion>& aktionen, replay::Ausgabe& ausgabe, std::string& fehler) {
+    replay::Skriptleser& leser, replay::Ausgabe& ausgabe, std::string& fehler) {
     try {
-        return replay::SpieleImFenster(aktionen, ausgabe, fehler);
+        return replay::SpieleImFenster(leser, ausgabe, fehler);
     } catch (const std::exception& e) {
         fehler = e.what();
         return false;

@@ -63,8 +63,8 @@ EM_ASYNC_JS(int, ferolant_web_speichere, (const char* pfad), {
     return r == null ? -1 : r;
 });
 EM_ASYNC_JS(int, ferolant_web_ende, (), { return await Module.fenster.ende(); });
-// Ends the tool with status 1 where it stands: this build has no exceptions, so the driver is
-// told the status and the program never resumes.
+// Ends the tool with status 1 where it stands: the driver is told the status and the program
+// never resumes, so nothing of the page's state is unwound through the driver's calls.
 EM_ASYNC_JS(void, ferolant_web_abbruch, (), {
     Module.beendet(1);
     await new Promise(function(){});

@@ -1,7 +1,17 @@
 #include "Skript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <ios>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace replay {
 
@@ -221,30 +231,75 @@ Zeilenende NaechsteZeile(std::istream& ein, std::string& zeile) {
 
 }  // namespace
 
-Skript LiesSkript(std::istream& ein) {
-    Skript skript;
-    std::string zeile;
-    int nummer = 0;
-    for (;;) {
-        const Zeilenende ende = NaechsteZeile(ein, zeile);
+std::optional<Aktion> Skriptleser::Naechste() {
+    while (!m_ende) {
+        const Zeilenende ende = NaechsteZeile(m_ein, m_zeile);
         if (ende == Zeilenende::Dateiende) break;
-        ++nummer;
+        ++m_nummer;
         if (ende == Zeilenende::Lesefehler) {
-            skript.fehler = Skriptfehler{nummer, "cannot read the file"};
+            m_fehler = Skriptfehler{m_nummer, "cannot read the file"};
             break;
         }
         if (ende == Zeilenende::ZuLang) {
-            skript.fehler = Skriptfehler{nummer, "the line is longer than 64 MiB"};
+            m_fehler = Skriptfehler{m_nummer, "the line is longer than 64 MiB"};
             break;
         }
         // Some editors begin a UTF-8 file with a byte order mark.
-        if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF")) zeile.erase(0, 3);
-        if (auto aktion = LiesZeile(std::move(zeile), nummer, skript.fehler)) {
-            skript.aktionen.push_back(std::move(*aktion));
-        }
-        if (skript.fehler) return skript;
-        zeile = std::string();
+        if (m_nummer == 1 && m_zeile.starts_with("\xEF\xBB\xBF")) m_zeile.erase(0, 3);
+        std::optional<Aktion> aktion = LiesZeile(std::move(m_zeile), m_nummer, m_fehler);
+        // A long line's buffer goes with it: what is held is the line being read.
+        m_zeile = std::string();
+        if (m_fehler) break;
+        if (aktion) return aktion;
     }
+    m_ende = true;
+    return std::nullopt;
+}
+
+bool Skriptleser::MussWarten() const {
+    std::streambuf* puffer = m_ein.rdbuf();
+    return !m_ende && puffer != nullptr && m_ein.good() && puffer->in_avail() == 0;
+}
+
+Skriptdatei::Skriptdatei(const std::string& pfad) {
+#ifdef _WIN32
+    m_datei = _open(pfad.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    m_datei = open(pfad.c_str(), O_RDONLY);
+#endif
+}
+
+Skriptdatei::~Skriptdatei() {
+#ifdef _WIN32
+    if (m_datei >= 0) _close(m_datei);
+#else
+    if (m_datei >= 0) close(m_datei);
+#endif
+}
+
+Skriptdatei::int_type Skriptdatei::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (m_datei < 0) return traits_type::eof();
+        // Whatever has arrived, without waiting for a whole piece: a pipe's writer may be slow.
+#ifdef _WIN32
+    const int n = _read(m_datei, m_puffer.data(), static_cast<unsigned>(m_puffer.size()));
+#else
+    ssize_t n = 0;
+    do {
+        n = read(m_datei, m_puffer.data(), m_puffer.size());
+    } while (n < 0 && errno == EINTR);
+#endif
+    if (n < 0) throw std::ios_base::failure("cannot read the file");
+    if (n == 0) return traits_type::eof();
+    setg(m_puffer.data(), m_puffer.data(), m_puffer.data() + n);
+    return traits_type::to_int_type(m_puffer[0]);
+}
+
+Skript LiesSkript(std::istream& ein) {
+    Skript skript;
+    Skriptleser leser(ein);
+    while (auto aktion = leser.Naechste()) skript.aktionen.push_back(std::move(*aktion));
+    skript.fehler = leser.Fehler();
     return skript;
 }
 

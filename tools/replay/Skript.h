@@ -12,9 +12,11 @@
 // Blank lines and lines beginning with "#" are skipped; a "\r" ending a line is dropped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,8 @@ struct Skriptfehler {
     std::string grund;
 };
 
-// The actions up to the first line that cannot be read, and what was wrong with that line.
+// The whole script read at once: the actions up to the first line that cannot be read, and
+// what was wrong with that line.
 struct Skript {
     std::vector<Aktion> aktionen;
     std::optional<Skriptfehler> fehler;
@@ -49,6 +52,49 @@ struct Skript {
 // The longest line a script may have: 64 MiB. A longer one (a file without line ends, say) is
 // refused with a message as soon as the limit is passed, not read to its end.
 inline constexpr std::size_t kZeileHoechstens = std::size_t{64} << 20;
+
+// The script's file, read a piece at a time. A read that fails (a folder, an I/O error) throws
+// std::ios_base::failure, as a file stream of one standard library does and another does not.
+// A piece is asked for only once the last one is used up, so in_avail() is 0 exactly when the
+// next read may have to wait.
+class Skriptdatei : public std::streambuf {
+public:
+    explicit Skriptdatei(const std::string& pfad);
+    ~Skriptdatei() override;
+    Skriptdatei(const Skriptdatei&) = delete;
+    Skriptdatei& operator=(const Skriptdatei&) = delete;
+
+    bool Offen() const { return m_datei >= 0; }
+
+protected:
+    int_type underflow() override;
+
+private:
+    int m_datei = -1;  // the file descriptor
+    std::array<char, 65536> m_puffer{};
+};
+
+// Reads a script one line at a time, as the player asks for the next action, so that a script
+// of any length (an endless pipe too) plays while it is read and only one line is held.
+class Skriptleser {
+public:
+    explicit Skriptleser(std::istream& ein) : m_ein(ein) {}
+
+    // The next action; nullopt at the end of the script or at the first line that cannot be
+    // read, which Fehler() then names. Nothing is read after that line.
+    std::optional<Aktion> Naechste();
+    const std::optional<Skriptfehler>& Fehler() const { return m_fehler; }
+    // Whether the next line must be waited for: nothing of it has arrived yet (a pipe whose
+    // writer is slow). What was printed so far should go out first.
+    bool MussWarten() const;
+
+private:
+    std::istream& m_ein;
+    std::string m_zeile;
+    int m_nummer = 0;
+    bool m_ende = false;
+    std::optional<Skriptfehler> m_fehler;
+};
 
 Skript LiesSkript(std::istream& ein);
 

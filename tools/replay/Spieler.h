@@ -9,6 +9,9 @@
 
 namespace replay {
 
+// Plays each action as it is read. The output goes out whenever the script has to be waited
+// for, and playing stops once the output cannot be written: nobody would see the rest.
+void Spiele(Skriptleser& leser, Spielziel& ziel, Ausgabe& ausgabe);
 void Spiele(const std::vector<Aktion>& aktionen, Spielziel& ziel, Ausgabe& ausgabe);
 
 }  // namespace replay

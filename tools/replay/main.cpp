@@ -2,7 +2,6 @@
 // what the user sees. Without --window against the real dialog in memory, with no window
 // system; with it against the real program's window.
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 
@@ -32,18 +31,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string pfad = argv[argc - 1];
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
+    replay::Skriptdatei datei(pfad);
+    if (!datei.Offen()) {
         std::cerr << "ferolant-replay: " << pfad << ":1: cannot open the file\n";
         return 2;
     }
-    const replay::Skript skript = replay::LiesSkript(datei);
+    // The script plays as it is read: only the line being played is held.
+    std::istream ein(&datei);
+    replay::Skriptleser skript(ein);
 
     replay::Ausgabe ausgabe(std::cout);
     try {
         std::string fehler;
-        const bool gespielt = fenster ? replay::SpieleImFenster(skript.aktionen, ausgabe, fehler)
-                                      : replay::SpieleImDialog(skript.aktionen, ausgabe, fehler);
+        const bool gespielt = fenster ? replay::SpieleImFenster(skript, ausgabe, fehler)
+                                      : replay::SpieleImDialog(skript, ausgabe, fehler);
         if (!gespielt) {
             std::cout.flush();
             std::cerr << "ferolant-replay: " << fehler << '\n';
@@ -59,9 +60,9 @@ int main(int argc, char** argv) {
     const bool geschrieben = static_cast<bool>(std::cout);
     if (!geschrieben) std::cerr << "ferolant-replay: cannot write the output\n";
 
-    if (skript.fehler) {
-        std::cerr << "ferolant-replay: " << pfad << ":" << skript.fehler->zeile << ": "
-                  << skript.fehler->grund << '\n';
+    if (const auto& falsch = skript.Fehler()) {
+        std::cerr << "ferolant-replay: " << pfad << ":" << falsch->zeile << ": " << falsch->grund
+                  << '\n';
         return 2;
     }
     return geschrieben ? 0 : 1;
