@@ -32,7 +32,7 @@ tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Bedienung.mjs tests/web/Einfuegen.mjs
 # What Orca says of the page, in a desktop session of its own, with an Orca of that session's own.
-tests/web/Orca.sh
+PYTHONPATH=tests /usr/bin/python3 tests/web/orca.py
 # The replay tool's exit statuses and messages, the same rows as for the native tool; run in a
 # folder of the build tree, where the rows leave their scratch files.
 mkdir -p build-web/stati

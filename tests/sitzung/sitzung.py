@@ -7,6 +7,7 @@ started first; its scratch folder goes too, unless SITZUNG_BEHALTEN is set.
 The session's environment is the process's own (os.environ), so that the test's own clients
 (pyatspi) and every program it starts see the same display and buses.
 """
+import json
 import os
 import select
 import shutil
@@ -244,11 +245,15 @@ class Sitzung:
                                      timeout=60).returncode == 0,
               "speech-dispatcher does not speak")
 
-    def orca(self, log):
+    def orca(self, log, einstellungen=None):
         """Orca with its debug log written line by line to LOG, ready once it has spoken. It
-        is this session's own (orca_start.py), beside any other Orca on the machine."""
+        is this session's own (orca_start.py), beside any other Orca on the machine; with
+        einstellungen (a dict) its user settings are those from the start."""
         braucht("orca")
         os.makedirs(self.pfad("orca"))
+        if einstellungen is not None:
+            with open(self.pfad("orca", "user-settings.conf"), "w") as f:
+                json.dump(einstellungen, f)
         umgebung = dict(os.environ, LANG="de_DE.UTF-8")
         orca = self.starte([sys.executable, os.path.join(HIER, "orca_start.py"), log,
                             "--debug-file", log, "-u", self.pfad("orca")], "orca", env=umgebung)
