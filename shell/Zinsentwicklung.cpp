@@ -40,7 +40,9 @@ CString Zahltext(double wert) {
         const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
         if (LiesZahl(text) == wert || stellen == 17) return CString(std::string(text));
     }
-    return CString(std::to_string(wert));
+    // The shortest form that reads back the same; it always fits.
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    return CString(std::string(puffer, ende));
 }
 
 CString Jahre(double jahre) {
