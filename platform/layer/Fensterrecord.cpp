@@ -32,6 +32,22 @@ Fensterart ArtVon(const DialogElement& element) {
     }
 }
 
+const char* ArtName(Fensterart art) {
+    switch (art) {
+        case Fensterart::Dialog:
+            return "Dialog";
+        case Fensterart::Knopf:
+            return "Knopf";
+        case Fensterart::Haken:
+            return "Haken";
+        case Fensterart::Eingabe:
+            return "Eingabe";
+        case Fensterart::Statik:
+            return "Statik";
+    }
+    return "Statik";
+}
+
 HWND__::~HWND__() {
     elemente.clear();
     if (huelle) huelle->m_hWnd = nullptr;

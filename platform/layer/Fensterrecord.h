@@ -55,6 +55,8 @@ enum class Fensterart { Dialog, Knopf, Haken, Eingabe, Statik };
 
 // The kind of control a template item makes, from its window class and button style.
 Fensterart ArtVon(const DialogElement& element);
+// The kind's name, as the page and the facts file write it.
+const char* ArtName(Fensterart art);
 // Whether the item is a list view (window class SysListView32), and an owner-drawn static.
 bool IstListenansicht(const DialogElement& element);
 bool IstSelbstgezeichnet(const HWND__* f);

@@ -75,9 +75,6 @@ struct Ereignis {
 // dialog font's average width.
 std::string Kennungen();
 
-// A window's kind as the page names it.
-const char* ArtName(Fensterart art);
-
 // Waits for the page's next event; the program stays suspended (Asyncify) meanwhile.
 Ereignis WarteAufEreignis();
 

@@ -208,22 +208,6 @@ std::string Kennungen() {
     return j.Ergebnis();
 }
 
-const char* ArtName(Fensterart art) {
-    switch (art) {
-        case Fensterart::Dialog:
-            return "Dialog";
-        case Fensterart::Knopf:
-            return "Knopf";
-        case Fensterart::Haken:
-            return "Haken";
-        case Fensterart::Eingabe:
-            return "Eingabe";
-        case Fensterart::Statik:
-            return "Statik";
-    }
-    return "Statik";
-}
-
 int NeueNummer() {
     static int naechste = 0;
     return ++naechste;

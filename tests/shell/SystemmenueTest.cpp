@@ -360,7 +360,8 @@ TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
         for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
             for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
                 const QColor c = fensterbild.pixelColor(x, y);
-                const COLORREF farbe = RGB(c.red(), c.green(), c.blue());
+                const COLORREF farbe = RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()),
+                                           static_cast<BYTE>(c.blue()));
                 kapital += farbe == kFarbeKapital;
                 zinsen += farbe == kFarbeZinsen;
             }

@@ -57,14 +57,18 @@ protected:
                 ASSERT_EQ(dialog.GetTemplateID(), static_cast<UINT>(IDD_ZINSENTWICKLUNG));
                 m_fenster = &dialog;
                 if (m_imFenster) m_imFenster();
-                if (!headless::Beendet(dialog)) EXPECT_TRUE(Klicke(dialog, IDCANCEL));
+                if (!headless::Beendet(dialog)) {
+                    EXPECT_TRUE(Klicke(dialog, IDCANCEL));
+                }
                 EXPECT_TRUE(headless::Beendet(dialog));
                 m_fenster = nullptr;
                 return;
             }
             m_dlg = &dialog;
             imHauptdialog();
-            if (!headless::Beendet(dialog)) EXPECT_TRUE(Klicke(dialog, IDOK));
+            if (!headless::Beendet(dialog)) {
+                EXPECT_TRUE(Klicke(dialog, IDOK));
+            }
         });
         EXPECT_EQ(AfxWinMain(), 0);
         m_dlg = nullptr;
@@ -79,7 +83,9 @@ protected:
             ASSERT_TRUE(Klicke(*m_dlg, id));
             ASSERT_TRUE(headless::Tippe(*m_dlg->GetDlgItem(id), CString::FromUtf8(text)));
         }
-        if (!zinseszins) ASSERT_TRUE(Klicke(*m_dlg, IDC_ZINSESZINS));
+        if (!zinseszins) {
+            ASSERT_TRUE(Klicke(*m_dlg, IDC_ZINSESZINS));
+        }
         ASSERT_TRUE(Klicke(*m_dlg, IDC_TASTE_GLEICH));
     }
     // Opens the window from the system menu, as the user does; im runs inside it.

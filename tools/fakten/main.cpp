@@ -166,22 +166,6 @@ void Stile(Json& j, DWORD stil, std::initializer_list<std::span<const Stilname>>
     j.Ende();
 }
 
-const char* Artname(Fensterart art) {
-    switch (art) {
-        case Fensterart::Dialog:
-            return "Dialog";
-        case Fensterart::Knopf:
-            return "Knopf";
-        case Fensterart::Haken:
-            return "Haken";
-        case Fensterart::Eingabe:
-            return "Eingabe";
-        case Fensterart::Statik:
-            return "Statik";
-    }
-    return "";
-}
-
 const char* Name(int id) {
     for (const auto& [name, wert] : kKennungen)
         if (wert == id) return name;
@@ -225,7 +209,7 @@ bool Dialog(Json& j, const Dialogvorlage& v) {
         j.Objekt();
         j.Schluessel("id").Wert(static_cast<long long>(e.id));
         j.Schluessel("name").Wert(name ? name : "");
-        j.Schluessel("art").Wert(Artname(art));
+        j.Schluessel("art").Wert(ArtName(art));
         j.Schluessel("titel").Wert(e.titel.istZahl ? std::string() : e.titel.Text().ToUtf8());
         Rechteck(j, e.x, e.y, e.cx, e.cy);
         j.Schluessel("stil").Wert(static_cast<long long>(e.stil));
