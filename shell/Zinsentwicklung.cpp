@@ -123,7 +123,9 @@ std::error_code SchreibeDaneben(const std::filesystem::path& ziel, std::string_v
     // A helper name that nobody else holds: taken only when the file does not exist yet.
     for (int versuch = 0; versuch < 1000; ++versuch) {
         std::filesystem::path hilfe = ziel;
-        hilfe += "." + std::to_string(versuch) + ".tmp";
+        hilfe += '.';
+        hilfe += std::to_string(versuch);
+        hilfe += ".tmp";
         const int datei = Oeffne(hilfe);
         if (datei < 0) {
             if (errno == EEXIST) continue;

@@ -145,7 +145,9 @@ std::optional<Aktion> LiesZeile(std::string zeile, int nummer,
         const std::string_view vorTab = wort.substr(0, tab);
         if (vorTab == "focus" || vorTab == "type" || vorTab == "key" || vorTab == "check" ||
             vorTab == "show" || vorTab == "table" || vorTab == "save") {
-            tabStattBlank(wort, "\"" + std::string(vorTab) + "\"");
+            std::string genannt(1, '"');
+            genannt.append(vorTab).push_back('"');
+            tabStattBlank(wort, genannt);
             return std::nullopt;
         }
     }
