@@ -40,8 +40,9 @@ CString Zahltext(double wert) {
         const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
         if (LiesZahl(text) == wert || stellen == 17) return CString(std::string(text));
     }
-    // The shortest form that reads back the same; it always fits.
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    // Seventeen significant digits always read back the same, and always fit.
+    const auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 17).ptr;
     return CString(std::string(puffer, ende));
 }
 
