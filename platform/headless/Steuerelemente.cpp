@@ -53,16 +53,9 @@ void Male(HWND__* record) {
     std::vector<Zeichenbefehl> bild;
     Zeichenkontext dc;
     dc.protokoll = &bild;
-    DRAWITEMSTRUCT dis{};
-    dis.CtlType = ODT_STATIC;
-    dis.CtlID = static_cast<UINT>(element->id);
-    dis.itemAction = ODA_DRAWENTIRE;
-    dis.hwndItem = element;
-    dis.hDC = &dc;
-    dis.rcItem = RECT{0, 0, element->client.right - element->client.left,
-                      element->client.bottom - element->client.top};
-    Sende(element->dialog, WM_DRAWITEM, static_cast<WPARAM>(element->id),
-          reinterpret_cast<LPARAM>(&dis));
+    Zeichne(element, &dc,
+            RECT{0, 0, element->client.right - element->client.left,
+                 element->client.bottom - element->client.top});
     element->bild = std::move(bild);
 }
 

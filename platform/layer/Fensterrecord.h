@@ -60,6 +60,9 @@ const char* ArtName(Fensterart art);
 // Whether the item is a list view (window class SysListView32), and an owner-drawn static.
 bool IstListenansicht(const DialogElement& element);
 bool IstSelbstgezeichnet(const HWND__* f);
+// Asks an owner-drawn static's dialog to draw it (WM_DRAWITEM) with dc into flaeche, the
+// static's own client area in device pixels.
+void Zeichne(HWND__* element, HDC__* dc, const RECT& flaeche);
 // After every change of a list view's columns or rows, for the backend to show it.
 void ListeGeaendert(HWND__* liste);
 

@@ -18,6 +18,18 @@ bool IstSelbstgezeichnet(const HWND__* f) {
            (f->stil & SS_TYPEMASK) == SS_OWNERDRAW;
 }
 
+void Zeichne(HWND__* element, HDC__* dc, const RECT& flaeche) {
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_STATIC;
+    dis.CtlID = static_cast<UINT>(element->id);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hwndItem = element;
+    dis.hDC = dc;
+    dis.rcItem = flaeche;
+    Sende(element->dialog, WM_DRAWITEM, static_cast<WPARAM>(element->id),
+          reinterpret_cast<LPARAM>(&dis));
+}
+
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd != nullptr || pDX == nullptr || pDX->m_pDlgWnd == nullptr) return;
     CWnd* element = pDX->m_pDlgWnd->GetDlgItem(nIDC);

@@ -72,15 +72,7 @@ void Bild::paintEvent(QPaintEvent*) {
     dc.maler = &maler;
     dc.widget = this;
     maler.setFont(font());
-    DRAWITEMSTRUCT dis{};
-    dis.CtlType = ODT_STATIC;
-    dis.CtlID = static_cast<UINT>(m_fenster->id);
-    dis.itemAction = ODA_DRAWENTIRE;
-    dis.hwndItem = m_fenster;
-    dis.hDC = &dc;
-    dis.rcItem = RECT{0, 0, width(), height()};
-    Sende(m_fenster->dialog, WM_DRAWITEM, static_cast<WPARAM>(m_fenster->id),
-          reinterpret_cast<LPARAM>(&dis));
+    Zeichne(m_fenster, &dc, RECT{0, 0, width(), height()});
 }
 
 bool AfxHatListenansicht() { return true; }

@@ -54,6 +54,10 @@ void Signalton();
 // owner drawing each owner-drawn static of the dialog, once the dialog shows.
 void BaueSonderelement(Seitenfenster* f);
 void MaleSelbstgezeichnete(Seitenfenster* dialog);
+// A list view's table as its record now holds it; the list views changed since the page last
+// waited, each once (WarteAufEreignis does this before it waits).
+void ZeigeListe(Seitenfenster* liste);
+void ZeigeGeaenderteListen();
 
 // One user action of the page, as the page's event queue hands it over.
 struct Ereignis {

@@ -229,6 +229,7 @@ void Faerbe(Seitenfenster* dialog) {
 }
 
 Ereignis WarteAufEreignis() {
+    ZeigeGeaenderteListen();
     int puffer[3] = {0, 0, 0};
     ferolant_warte(puffer);
     return {puffer[0], puffer[1], puffer[2]};

@@ -1,9 +1,12 @@
 // List views, owner-drawn statics, the save dialog and the clipboard in the page (Tabelle.js):
 // a list view is a table, an owner-drawn static a canvas its owner draws on, a saved file a
 // download, the clipboard the browser's.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "Backend.h"
 #include "FileDialog.h"
@@ -43,7 +46,7 @@ namespace backend {
 void BaueSonderelement(Seitenfenster* f) {
     if (f->liste) {
         ferolant_tabelle_baue(f->nummer, 1);
-        ListeGeaendert(f);
+        ZeigeListe(f);
     } else if (IstSelbstgezeichnet(f)) {
         ferolant_tabelle_baue(f->nummer, 0);
     }
@@ -55,16 +58,9 @@ void MaleSelbstgezeichnete(Seitenfenster* dialog) {
         Seitenfenster* f = S(e.get());
         Leinwandkontext dc;
         dc.nummer = f->nummer;
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ODT_STATIC;
-        dis.CtlID = static_cast<UINT>(f->id);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.hwndItem = f;
-        dis.hDC = &dc;
         RECT rect{0, 0, 0, 0};
         f->Fenster()->GetClientRect(&rect);
-        dis.rcItem = rect;
-        Sende(dialog, WM_DRAWITEM, static_cast<WPARAM>(f->id), reinterpret_cast<LPARAM>(&dis));
+        Zeichne(f, &dc, rect);
     }
 }
 
@@ -72,8 +68,30 @@ void MaleSelbstgezeichnete(Seitenfenster* dialog) {
 
 bool AfxHatListenansicht() { return true; }
 
+// The list views changed since the page last waited, by number: a window that fills a table
+// changes it once a cell, and the page needs it only as it stands when the handler is done.
+std::vector<int>& GeaenderteListen() {
+    static std::vector<int> nummern;
+    return nummern;
+}
+
 void ListeGeaendert(HWND__* liste) {
     if (liste == nullptr || !liste->liste) return;
+    auto& nummern = GeaenderteListen();
+    if (std::find(nummern.begin(), nummern.end(), S(liste)->nummer) == nummern.end())
+        nummern.push_back(S(liste)->nummer);
+}
+
+namespace backend {
+
+void ZeigeGeaenderteListen() {
+    for (const int nummer : std::exchange(GeaenderteListen(), {})) {
+        Seitenfenster* liste = RecordVon(nummer);
+        if (liste != nullptr && liste->liste) ZeigeListe(liste);
+    }
+}
+
+void ZeigeListe(Seitenfenster* liste) {
     const Listendaten& l = *liste->liste;
     std::string daten;
     for (std::size_t s = 0; s < l.spalten.size(); ++s) {
@@ -88,8 +106,10 @@ void ListeGeaendert(HWND__* liste) {
             daten += zeile[s].ToUtf8();
         }
     }
-    ferolant_tabelle_zeige(S(liste)->nummer, daten.c_str());
+    ferolant_tabelle_zeige(liste->nummer, daten.c_str());
 }
+
+}  // namespace backend
 
 CFont* CWnd::GetFont() const {
     static CFont dialogschrift;  // the canvas draws in its element's font

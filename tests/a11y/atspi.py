@@ -10,10 +10,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-from sitzung import Fehlt, Pruefungen, Sitzung, lauf, warte, x11
-from sitzung.warten import versuche
+from sitzung import Pruefungen, Sitzung, lauf, x11
+from sitzung.zugang import Zugang
 
 PROGRAMM, REPLAY, ORDNER = sys.argv[1:4]
 pruefe = Pruefungen()
@@ -30,31 +29,9 @@ def haupt():
 
 
 def pruefungen(s):
-    try:
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import GLib
-        import pyatspi
-    except (ImportError, ValueError):
-        raise Fehlt("pyatspi is missing (Debian package python3-pyatspi)")
-    kontext = GLib.MainContext.default()
-
-    def pumpe(sekunden):
-        """The client's own events, handled while the test waits between two looks."""
-        ende = time.monotonic() + sekunden
-        while True:
-            while kontext.pending():
-                kontext.iteration(False)
-            if time.monotonic() >= ende:
-                return
-            time.sleep(0.005)
-
-    def bis(bedingung, sekunden=30.0):
-        return versuche(bedingung, sekunden, pumpe)
-
-    def muss(bedingung, was, sekunden=30.0):
-        return warte(bedingung, was, sekunden, pumpe)
+    zugang = Zugang()
+    pyatspi = zugang.pyatspi
+    bis, muss = zugang.bis, zugang.muss
 
     taste = x11.taste
     tippe = x11.tippe
@@ -85,15 +62,7 @@ def pruefungen(s):
     PID = LAUF.pid
 
     def anwendung():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == PID:
-                    return app
-            except Exception:
-                pass
-        return None
+        return zugang.anwendung(PID)
 
     muss(lambda: anwendung() is not None and anwendung().childCount > 0,
          "the program is not on the accessibility bus")

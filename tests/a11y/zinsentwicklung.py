@@ -7,11 +7,9 @@ shows, and "Schließen" by its action. Every step waits for what it is to see.
 """
 import os
 import sys
-import time
 
-from sitzung import Fehlt, Pruefungen, Sitzung, lauf, warte, x11
-from sitzung.lauf import Fehler
-from sitzung.warten import versuche
+from sitzung import Fehler, Pruefungen, Sitzung, lauf, x11
+from sitzung.zugang import Zugang
 
 PROGRAMM, ORDNER = sys.argv[1:3]
 pruefe = Pruefungen()
@@ -28,31 +26,9 @@ def haupt():
 
 
 def pruefungen(s):
-    try:
-        import gi
-
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import GLib
-        import pyatspi
-    except (ImportError, ValueError):
-        raise Fehlt("pyatspi is missing (Debian package python3-pyatspi)")
-    kontext = GLib.MainContext.default()
-
-    def pumpe(sekunden):
-        """The client's own events, handled while the test waits between two looks."""
-        ende = time.monotonic() + sekunden
-        while True:
-            while kontext.pending():
-                kontext.iteration(False)
-            if time.monotonic() >= ende:
-                return
-            time.sleep(0.005)
-
-    def bis(bedingung, sekunden=30.0):
-        return versuche(bedingung, sekunden, pumpe)
-
-    def muss(bedingung, was, sekunden=30.0):
-        return warte(bedingung, was, sekunden, pumpe)
+    zugang = Zugang()
+    pyatspi = zugang.pyatspi
+    bis, muss = zugang.bis, zugang.muss
 
     def alle(objekt):
         yield objekt
@@ -92,15 +68,7 @@ def pruefungen(s):
     LAUF = s.programm([PROGRAMM], zugaenglich=True)
 
     def anwendung():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == LAUF.pid:
-                    return app
-            except Exception:
-                pass
-        return None
+        return zugang.anwendung(LAUF.pid)
 
     muss(lambda: anwendung() is not None and anwendung().childCount > 0,
          "the program is not on the accessibility bus")
