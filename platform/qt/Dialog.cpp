@@ -77,7 +77,6 @@ std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& 
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
-    const bool tabstopp = (element.stil & WS_TABSTOP) != 0;
     QWidget* parent = dialog->widget;
     QWidget* w = nullptr;
     switch (f->art) {
@@ -116,8 +115,8 @@ std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& 
         case Fensterart::Dialog:
             break;
     }
-    if (f->art != Fensterart::Statik || f->liste)
-        w->setFocusPolicy(tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
+    // Tab reaches only the dialog's tab order (DoModal); outside it a click gives the focus.
+    if (f->art != Fensterart::Statik || f->liste) w->setFocusPolicy(Qt::ClickFocus);
     QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
@@ -248,16 +247,16 @@ INT_PTR CDialog::DoModal() {
     const QRect client = AlsQRect(einheiten, 0, 0, vorlage->cx, vorlage->cy);
     fenster->setFixedSize(client.size());
 
-    // Template order is the tab order; hidden and disabled controls drop out of it by
-    // themselves, and those without WS_TABSTOP take the focus only by a click.
-    QWidget* vorige = nullptr;
-    for (const DialogElement& element : vorlage->elemente) {
+    for (const DialogElement& element : vorlage->elemente)
         f->elemente.push_back(Baue(f, element, einheiten));
-        QWidget* w = W(f->elemente.back().get())->widget;
-        if (w->focusPolicy() & Qt::TabFocus) {
-            if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
-            vorige = w;
-        }
+    // The dialog manager's tab order is the focus chain, which the toolkit goes round inside
+    // the window, leaving out what is hidden or disabled at the time.
+    QWidget* vorige = nullptr;
+    for (HWND__* stopp : dialogmanager::Tabkreis(f)) {
+        QWidget* w = W(stopp)->widget;
+        w->setFocusPolicy(Qt::StrongFocus);
+        if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
+        vorige = w;
     }
     RichteZugaenglichkeitEin(f, m_nIDTemplate);
 

@@ -17,8 +17,9 @@ mergeInto(LibraryManager.library, {
       tabelle.appendChild(document.createElement('thead'));
       tabelle.appendChild(document.createElement('tbody'));
       el.appendChild(tabelle);
-      // The table takes the focus, as the list view does, and scrolls with the arrow keys.
-      el.tabIndex = 0;
+      // The table takes the focus, as the list view does (Tab reaches it as a tab stop), and
+      // scrolls with the arrow keys.
+      if (!el.hasAttribute('tabindex')) el.tabIndex = -1;
     } else {
       el.classList.add('bild');
       el.setAttribute('role', 'img');
