@@ -1,7 +1,7 @@
 """What a blind user hears: Orca runs with speech-dispatcher and espeak-ng (sound into a file),
-a calculation is typed with the keyboard, and Orca's own log must show that it spoke both result
-amounts after "=", the text of a message box when the box opened, the context menu as it opened
-and the About box. The expected results and message come from the replay tool, which plays the
+a calculation is typed with the keyboard, and Orca's own log must show that it followed Tab and
+Shift+Tab round the end of the dialog, spoke both result amounts after "=", the text of a message
+box when the box opened, the context menu as it opened and the About box. The expected results and message come from the replay tool, which plays the
 same steps on the calculator; the About texts from the facts of the resource script.
 
     orca.py PROGRAM REPLAY-TOOL FOLDER      (Orca's log stays in FOLDER/orca-debug.log)
@@ -39,6 +39,14 @@ def haupt(programm, replay, ordner):
         x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
                                   os.path.basename(programm), prozess=lauf_))
         hoere("Beenden")
+        # Round the end of the dialog: Shift+Tab from the first stop to the last, "C ALL", and
+        # Tab back.
+        marke = v.marke
+        tabs(1, "shift+Tab")
+        hoere("Alle Felder löschen")
+        tabs(1, "Tab")
+        hoere("Beenden")
+        zeige("round the end of the dialog", marke)
         tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)
