@@ -26,8 +26,9 @@
 #include "CString.h"
 #include "Fensterrecord.h"
 
-// How the focus comes to a control: moved by the dialog manager (Tab, the first focus), which
-// selects the whole text of an edit, or by CWnd::SetFocus, which leaves its selection alone.
+// How the focus comes to a control: moved by the dialog manager (Tab, the first focus), as the
+// toolkit's own Tab moves it (an edit may select its whole text then, as the platform's does),
+// or by CWnd::SetFocus, which leaves an edit's selection alone.
 enum class Fokusweg { Tabulator, Aufruf };
 
 bool IstSichtbar(const HWND__* fenster);
