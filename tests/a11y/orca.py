@@ -41,12 +41,7 @@ def haupt(programm, replay, ordner):
         hoere("Beenden")
         # Round the end of the dialog: Shift+Tab from the first stop to the last, "C ALL", and
         # Tab back.
-        marke = v.marke
-        tabs(1, "shift+Tab")
-        hoere("Alle Felder löschen")
-        tabs(1, "Tab")
-        hoere("Beenden")
-        zeige("round the end of the dialog", marke)
+        v.um_das_ende("Beenden", "Alle Felder löschen")
         tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)

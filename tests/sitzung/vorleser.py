@@ -70,6 +70,16 @@ class Vorleser:
             warte(lambda: self.fokus() != vorher, f"Orca's focus stays on {vorher} after {taste}",
                   30)
 
+    def um_das_ende(self, erster, letzter):
+        """Shift+Tab from the dialog's first tab stop, where Orca must say LETZTER (the last
+        stop), and Tab back, where it must say ERSTER; prints what it said."""
+        marke = self.marke
+        self.tabs(1, "shift+Tab")
+        self.hoere(letzter)
+        self.tabs(1, "Tab")
+        self.hoere(erster)
+        self.zeige("round the end of the dialog", marke)
+
 
 # 1000, 5 % and 2 years, then a term of 101 years: the calculation the listening tests type.
 RECHNUNG = """type Grundkapital 1000

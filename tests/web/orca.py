@@ -107,12 +107,7 @@ def haupt(ordner=os.path.join(BAU, "orca")):
 
         # Round the dialog: Shift+Tab from the first stop to the last, "C ALL", and Tab back;
         # the focus stays in the page.
-        marke = v.marke
-        tabs(1, "shift+Tab")
-        hoere("Alle Felder löschen")
-        tabs(1, "Tab")
-        hoere("Beenden")
-        zeige("round the end of the dialog", marke)
+        v.um_das_ende("Beenden", "Alle Felder löschen")
 
         tabs(1, "Tab")
         zeige('after "="', rechne())
