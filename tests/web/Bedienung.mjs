@@ -1,8 +1,8 @@
 // The page used as the dialog is used on the desktop, in headless Chromium: the keys the program
 // handles itself (F1, Alt+F4) reach it and not the browser, clicks that hit nothing to press keep
-// the keyboard focus, Tab goes round the main dialog's tab stops and stays inside an open box,
-// and on small and zoomed screens every part of the dialog can be reached, with the menu under a
-// long press of a finger.
+// the keyboard focus, Tab goes round a dialog's tab stops and stays inside it (an open box
+// too), and on small and zoomed screens every part of the dialog can be reached, with the menu
+// under a long press of a finger.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -30,7 +30,6 @@ const IDC_GRUNDKAPITAL = id('IDC_GRUNDKAPITAL');
 const IDC_LAUFZEIT = id('IDC_LAUFZEIT');
 const IDC_TASTE_1 = id('IDC_TASTE_1');
 const IDC_TASTE_GLEICH = id('IDC_TASTE_GLEICH');
-const IDC_ZINSJAHRE = id('IDC_ZINSJAHRE');
 const IDC_ZINSESZINS = id('IDC_ZINSESZINS');
 
 const fokus = (page) => page.evaluate(() => {
@@ -68,6 +67,14 @@ async function meldungOffen(page) {
   await ruhig(page);
   await steuerelement(page, IDC_TASTE_1).click();
   await page.waitForSelector('dialog.meldung[open]');
+  await ruhig(page);
+}
+
+async function entwicklungOffen(page) {
+  await page.keyboard.press('Shift+F10');
+  await page.getByRole('menu').waitFor();
+  await page.keyboard.press('z');
+  await page.waitForSelector('dialog.fenster:not(.meldung)[open]');
   await ruhig(page);
 }
 
@@ -115,25 +122,41 @@ describe('keys the program handles itself', () => {
   });
 });
 
-describe('Tab in the main dialog', () => {
-  // The template's tab stops as the facts file lists them, from "Beenden" on; simple interest
-  // hides the years field, which leaves the round.
-  const vorlage = fakten.dialoge.IDD_FEROLANT_DIALOG.tabfolge;
+describe('Tab round a dialog', () => {
+  // Each dialog's tab stops as the facts file lists them from the template, from the first on,
+  // where the focus starts; simple interest hides the years field, which leaves the round. The
+  // main dialog is no modal one, "Zinsentwicklung" is.
+  const haupt = fakten.dialoge.IDD_FEROLANT_DIALOG;
+  const entwicklung = fakten.dialoge.IDD_ZINSENTWICKLUNG;
+  const einfach = async (page) => {
+    await steuerelement(page, IDC_ZINSESZINS).locator('input').click();
+    await ruhig(page);
+    await steuerelement(page, haupt.tabfolge[0]).focus();
+    await ruhig(page);
+  };
+  // Before anything is computed "Zinsentwicklung" has nothing to copy or save: those two
+  // buttons are disabled and out of the round.
+  const gerechnet = async (page) => {
+    for (const [feld, text] of [[IDC_GRUNDKAPITAL, '1000'], [id('IDC_ZINSSATZ'), '5'], [IDC_LAUFZEIT, '3']])
+      await steuerelement(page, feld).fill(text);
+    await steuerelement(page, IDC_TASTE_GLEICH).click();
+    await ruhig(page);
+    await entwicklungOffen(page);
+  };
+  const ohne = (liste, ...namen) => liste.filter((n) => !namen.map(id).includes(n));
   const runden = [
-    ['compound interest', vorlage],
-    ['simple interest', vorlage.filter((n) => n !== IDC_ZINSJAHRE)],
+    ['the main dialog', async () => {}, haupt, haupt.tabfolge, false],
+    ['the main dialog with simple interest', einfach, haupt, ohne(haupt.tabfolge, 'IDC_ZINSJAHRE'), false],
+    ['"Zinsentwicklung" with nothing computed', entwicklungOffen, entwicklung,
+     ohne(entwicklung.tabfolge, 'IDC_ENTWICKLUNG_KOPIEREN', 'IDC_ENTWICKLUNG_SPEICHERN'), true],
+    ['"Zinsentwicklung" after "="', gerechnet, entwicklung, entwicklung.tabfolge, true],
   ];
-  test('Tab and Shift+Tab go round the template\'s tab stops and never leave the dialog', async () => {
-    const page = await browser.newPage();
-    await oeffne(page);
-    assert.equal((await fokus(page)).id, vorlage[0], 'the focus starts on the first tab stop');
-    for (const [was, stopps] of runden) {
-      if (was === 'simple interest') {
-        await steuerelement(page, IDC_ZINSESZINS).locator('input').click();
-        await ruhig(page);
-      }
-      await steuerelement(page, vorlage[0]).focus();
-      await ruhig(page);
+  for (const [was, oeffneDialog, vorlage, stopps, modal] of runden) {
+    test(`Tab and Shift+Tab go round the tab stops of ${was} and never leave it`, async () => {
+      const page = await browser.newPage();
+      await oeffne(page);
+      await oeffneDialog(page);
+      assert.equal((await fokus(page)).id, stopps[0], 'the focus is on the first tab stop');
       const runde = async (k) => {
         const ids = [];
         for (let i = 0; i < stopps.length; ++i) {
@@ -144,27 +167,30 @@ describe('Tab in the main dialog', () => {
         return ids;
       };
       // Forwards past the last stop on to the first, backwards past the first on to the last.
-      assert.deepEqual(await runde('Tab'), [...stopps.slice(1), stopps[0]], `${was}: Tab`);
-      assert.deepEqual(await runde('Shift+Tab'), [...stopps].reverse(), `${was}: Shift+Tab`);
-    }
-    // From the dialog's surface (where a hidden control leaves the focus) Tab starts at the
-    // first stop and Shift+Tab at the last, as in a dialog.
-    for (const [k, ziel] of [['Tab', vorlage[0]], ['Shift+Tab', vorlage.at(-1)]]) {
-      await page.locator('#ferolant div.fenster .client').focus();
-      await page.keyboard.press(k);
-      await ruhig(page);
-      assert.equal((await fokus(page)).id, ziel, `${k} from the surface`);
-    }
-    // The round is the dialog's own, not a modal's: the page beside it, with the live region
-    // the results are announced in, stays where a screen reader reads.
-    const cdp = await page.context().newCDPSession(page);
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-    const dialog = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored);
-    assert.ok(dialog, 'the main dialog is a dialog');
-    assert.ok(!dialog.properties?.some((p) => p.name === 'modal' && p.value?.value), 'the main dialog is not modal');
-    assert.equal(await page.evaluate(() => document.querySelectorAll('[inert], [aria-modal]').length), 0);
-    await page.close();
-  });
+      assert.deepEqual(await runde('Tab'), [...stopps.slice(1), stopps[0]], 'Tab');
+      assert.deepEqual(await runde('Shift+Tab'), [...stopps].reverse(), 'Shift+Tab');
+      // From the dialog's surface (where a hidden control leaves the focus) Tab starts at the
+      // first stop and Shift+Tab at the last, as in a dialog.
+      for (const [k, ziel] of [['Tab', stopps[0]], ['Shift+Tab', stopps.at(-1)]]) {
+        await page.locator('#ferolant .fenster .client').last().focus();
+        await page.keyboard.press(k);
+        await ruhig(page);
+        assert.equal((await fokus(page)).id, ziel, `${k} from the surface`);
+      }
+      // The round is the dialog's own: the main dialog is no modal, so the page beside it, with
+      // the live region the results are announced in, stays where a screen reader reads.
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const name = (t) => t.replace(/\s+/g, ' ').trim();
+      const dialog = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored &&
+                                       name(n.name?.value ?? '') === name(vorlage.titel));
+      assert.ok(dialog, `${was} is a dialog named by its caption`);
+      assert.equal(dialog.properties?.some((p) => p.name === 'modal' && p.value?.value) ?? false, modal,
+                   modal ? 'a modal dialog' : 'no modal dialog');
+      assert.equal(await page.evaluate(() => document.querySelectorAll('[inert], [aria-modal]').length), 0);
+      await page.close();
+    });
+  }
 });
 
 describe('the keyboard focus under clicks', () => {
