@@ -83,13 +83,6 @@ bool Druecke(HWND__* dialog, Taste taste) {
 
 bool ImTabkreis(const HWND__* f) { return (f->stil & WS_TABSTOP) != 0; }
 
-std::vector<HWND__*> Tabkreis(const HWND__* dialog) {
-    std::vector<HWND__*> kreis;
-    for (const auto& e : dialog->elemente)
-        if (ImTabkreis(e.get())) kreis.push_back(e.get());
-    return kreis;
-}
-
 bool IstTabstopp(const HWND__* f) { return ImTabkreis(f) && IstSichtbar(f) && IstAktiviert(f); }
 
 HWND__* NaechsterTabstopp(const HWND__* dialog, const HWND__* von, bool rueckwaerts) {

@@ -16,8 +16,8 @@
 //   Zeichenbehandlung          the rest of DefWindowProc: painting and erasing the background;
 //                              0 for colour requests, so that the toolkit's own colours apply
 //   Warnton                    the warning beep (MessageBeep)
-// A toolkit that moves the focus on Tab itself takes its order from Tabkreis. CWnd::SetFocus
-// is the layer's, on these primitives (Fensterrecord.cpp).
+// A toolkit that moves the focus on Tab itself takes its order from the records and ImTabkreis.
+// CWnd::SetFocus is the layer's, on these primitives (Fensterrecord.cpp).
 #pragma once
 
 #include <vector>
@@ -62,13 +62,11 @@ bool Druecke(HWND__* dialog, Taste taste);
 // control; nullptr for neither.
 HWND__* Standardknopf(const HWND__* dialog);
 
-// Whether a control is in its dialog's tab order: WS_TABSTOP. Its place there is its place in
-// the template.
+// Whether a control is in its dialog's tab order: WS_TABSTOP. The order is the template's, that
+// of the dialog's records (HWND__::elemente), which NaechsterTabstopp walks. A toolkit that
+// moves the focus on Tab itself is handed both and leaves out what is hidden or disabled at the
+// time, as IstTabstopp does.
 bool ImTabkreis(const HWND__* fenster);
-// The dialog's tab order, the controls ImTabkreis in template order: the one order that a
-// toolkit moving the focus itself is given, to skip what is hidden or disabled at the time as
-// IstTabstopp does.
-std::vector<HWND__*> Tabkreis(const HWND__* dialog);
 // Whether a control takes the focus from the tab key now: in the tab order, shown and enabled.
 bool IstTabstopp(const HWND__* fenster);
 // The tab stop after (or before) von in template order, round the end of the dialog; with von

@@ -115,7 +115,7 @@ std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& 
         case Fensterart::Dialog:
             break;
     }
-    // Tab reaches only the dialog's tab order (DoModal); outside it a click gives the focus.
+    // A click gives the focus; Tab only in the dialog's tab order (DoModal).
     if (f->art != Fensterart::Statik || f->liste) w->setFocusPolicy(Qt::ClickFocus);
     QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
@@ -249,12 +249,15 @@ INT_PTR CDialog::DoModal() {
 
     for (const DialogElement& element : vorlage->elemente)
         f->elemente.push_back(Baue(f, element, einheiten));
-    // The dialog manager's tab order is the focus chain, which the toolkit goes round inside
-    // the window, leaving out what is hidden or disabled at the time.
+    // The focus chain is the dialog manager's order, the records' (the template's): the
+    // toolkit's Tab goes round it inside the window to the controls in the tab order, leaving
+    // out what is hidden or disabled at the time; the others take the focus by a click, and
+    // Tab from one of them goes on from its place, as the dialog manager does.
     QWidget* vorige = nullptr;
-    for (HWND__* stopp : dialogmanager::Tabkreis(f)) {
-        QWidget* w = W(stopp)->widget;
-        w->setFocusPolicy(Qt::StrongFocus);
+    for (const auto& e : f->elemente) {
+        QWidget* w = W(e.get())->widget;
+        if (dialogmanager::ImTabkreis(e.get())) w->setFocusPolicy(Qt::StrongFocus);
+        if (w->focusPolicy() == Qt::NoFocus) continue;
         if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
         vorige = w;
     }

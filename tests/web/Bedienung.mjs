@@ -70,21 +70,17 @@ async function meldungOffen(page) {
   await ruhig(page);
 }
 
-async function entwicklungOffen(page) {
+// The dialog's menu through Shift+F10, and its entry with the access key; resolves once the
+// window the entry opens has come up.
+async function ausDemMenue(page, zugriffstaste) {
   await page.keyboard.press('Shift+F10');
   await page.getByRole('menu').waitFor();
-  await page.keyboard.press('z');
+  await page.keyboard.press(zugriffstaste);
   await page.waitForSelector('dialog.fenster:not(.meldung)[open]');
   await ruhig(page);
 }
-
-async function infoOffen(page) {
-  await page.keyboard.press('Shift+F10');
-  await page.getByRole('menu').waitFor();
-  await page.keyboard.press('i');
-  await page.waitForSelector('dialog.fenster:not(.meldung)[open]');
-  await ruhig(page);
-}
+const infoOffen = (page) => ausDemMenue(page, 'i');
+const entwicklungOffen = (page) => ausDemMenue(page, 'z');
 
 describe('keys the program handles itself', () => {
   test('F1 goes to the program and opens nothing of the browser\'s; Alt+F4 is handed on too', async () => {
