@@ -9,11 +9,8 @@ same steps on the calculator; the About texts from the facts of the resource scr
 import os
 import sys
 
-from sitzung import Sitzung, fakten, lauf, warte, x11
-from sitzung.vorleser import Vorleser, erwartung
-
-# The names Orca gives the keys of Shift+F10 themselves.
-TASTENNAMEN = {"Umschalt links", "F10", "Shift_L", "Shift", "F 10"}
+from sitzung import Sitzung, fakten, lauf, x11
+from sitzung.vorleser import Vorleser, erwartung, oeffne_menue
 
 
 def haupt(programm, replay, ordner):
@@ -74,13 +71,7 @@ def haupt(programm, replay, ordner):
 
         # The context menu is heard as it opens, on its first entry; its last entry, the
         # program's own, opens the About box, which is heard with its caption and texts.
-        marke = v.marke
-        taste("shift+F10")
-        warte(lambda: [z for z in v.gesprochen() if z not in TASTENNAMEN],
-              lambda: "Orca said nothing of the menu as it opened:\n    "
-                      + "\n    ".join(v.gesprochen()), 30)
-        zeige("when the context menu opened", marke)
-        v.marke = len(v.sprache())
+        zeige("when the context menu opened", oeffne_menue(v))
         taste("Up")  # round to the last entry
         hoere(eintrag)
         marke = v.marke

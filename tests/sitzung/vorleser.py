@@ -5,7 +5,7 @@ import re
 import subprocess
 import tempfile
 
-from . import x11
+from . import fakten, x11
 from .lauf import Fehler
 from .warten import versuche, warte
 
@@ -22,7 +22,7 @@ class Vorleser:
     def sprache(self):
         """What Orca said, one utterance an entry, its blanks and line ends single blanks."""
         return [re.sub(r"\s+", " ", m).strip() for m in
-                re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{'established",
+                re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'established",
                            self.sitzung.lies_datei(self.log), re.S)]
 
     def gesprochen(self):
@@ -41,6 +41,27 @@ class Vorleser:
     def hoere(self, text, sekunden=30):
         """Waits until Orca has said TEXT since the mark, then sets the mark."""
         warte(lambda: self.hat_gesagt(text), self._was_gesagt(text), sekunden)
+        self.marke = len(self.sprache())
+
+    def hoere_folge(self, texte, sekunden=30, zusammen=False):
+        """Waits until Orca has said the TEXTE in this order since the mark, each in an
+        utterance of its own or several in one (with zusammen: all in one utterance), then
+        sets the mark after the last."""
+        def gesagt():
+            for ab, _ in enumerate(self.gesprochen()):
+                rest = self.gesprochen()[ab:] if not zusammen else self.gesprochen()[ab:ab + 1]
+                text = " | ".join(rest)
+                stelle = 0
+                for t in texte:
+                    stelle = text.find(t, stelle)
+                    if stelle < 0:
+                        break
+                    stelle += len(t)
+                else:
+                    return True
+            return False
+
+        warte(gesagt, self._was_gesagt(" ... ".join(texte)), sekunden)
         self.marke = len(self.sprache())
 
     def hoert(self, text, sekunden):
@@ -71,6 +92,22 @@ class Vorleser:
                   30)
 
 
+# The names Orca gives the keys of Shift+F10 themselves.
+TASTENNAMEN = {"Umschalt links", "F10", "Shift_L", "Shift", "F 10"}
+
+
+def oeffne_menue(v):
+    """Opens the context menu with Shift+F10 and waits until Orca has said more of it than the
+    names of the keys; answers the mark before."""
+    marke = v.marke
+    x11.taste("shift+F10")
+    warte(lambda: [z for z in v.gesprochen() if z not in TASTENNAMEN],
+          lambda: "Orca said nothing of the menu as it opened:\n    "
+                  + "\n    ".join(v.gesprochen()), 30)
+    v.marke = len(v.sprache())
+    return marke
+
+
 # 1000, 5 % and 2 years, then a term of 101 years: the calculation the listening tests type.
 RECHNUNG = """type Grundkapital 1000
 type Zinssatz 5
@@ -82,15 +119,20 @@ key =
 """
 
 
-def erwartung(replay):
-    """What the replay tool (the command REPLAY, given the script's file) shows for RECHNUNG:
-    the result, the interest, the message box's text as one line (what a speech synthesiser
-    gets of its blanks and line ends) and its caption."""
+def _spiele(replay, text):
+    """What the replay tool (the command REPLAY, given the script's file) prints for TEXT."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as skript:
-        skript.write(RECHNUNG)
+        skript.write(text)
         skript.flush()
-        aus = subprocess.run([*replay, skript.name], capture_output=True, text=True,
-                             check=True).stdout
+        return subprocess.run([*replay, skript.name], capture_output=True, text=True,
+                              check=True).stdout
+
+
+def erwartung(replay):
+    """What the replay tool shows for RECHNUNG: the result, the interest, the message box's
+    text as one line (what a speech synthesiser gets of its blanks and line ends) and its
+    caption."""
+    aus = _spiele(replay, RECHNUNG)
     felder = dict(z.split("=", 1) for z in aus.splitlines() if "=" in z and "[" not in z)
     zeile = next((z for z in aus.splitlines() if z.startswith("message [")), None)
     if zeile is None or not felder.get("Ergebnis") or not felder.get("ZinsenNach"):
@@ -98,3 +140,94 @@ def erwartung(replay):
     titel, text = zeile[len("message ["):].split("] ", 1)
     meldung = re.sub(" +", " ", text.replace("\\n", " ")).strip()
     return felder["Ergebnis"], felder["ZinsenNach"], meldung, titel
+
+
+# 1000, 5 % and 3 years, and the window "Zinsentwicklung" read: what the listening tests of that
+# window type.
+ENTWICKLUNG = """type Grundkapital 1000
+type Zinssatz 5
+type Laufzeit 3
+key =
+table
+"""
+
+
+def entwicklung(replay):
+    """What the replay tool shows of the window "Zinsentwicklung" after ENTWICKLUNG: its top
+    line, and its rows, each the list of its cells."""
+    zeilen = _spiele(replay, ENTWICKLUNG).splitlines()
+    if not zeilen or not zeilen[0].startswith("table ") or len(zeilen) < 2:
+        raise Fehler("the replay gave no table:\n" + "\n".join(zeilen))
+    return zeilen[0][len("table "):], [z.split("\t") for z in zeilen[1:]]
+
+
+# The keys of Orca's review of the window (desktop layout, the number pad without Num Lock): the
+# next line, and review off.
+NAECHSTE_ZEILE, UEBERSICHT_AUS = "KP_Prior", "KP_Subtract"
+
+
+def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck):
+    """Opens "Zinsentwicklung" from the context menu of the control with the focus, as a user of
+    Orca does, twice, and listens: its title and top line KOPF, the table as a table with the
+    first row ZEILEN[0] where the focus is, the second row on Down, each cell with its column
+    header on Right, the chart's name in Orca's review of the window, the three buttons, and
+    ZURUECK, the control the focus was on, after Escape and after "Schliessen". F: the facts."""
+    eintrag = f["strings"]["IDS_ZINSENTWICKLUNG"].replace("&", "")
+    titel = fakten.titel(f, "IDD_ZINSENTWICKLUNG")
+    spalten = [f["strings"][n] for n in ("IDS_SPALTE_JAHR", "IDS_SPALTE_ANFANG",
+                                         "IDS_SPALTE_ZINSEN", "IDS_SPALTE_SEIT_BEGINN",
+                                         "IDS_SPALTE_ENDE")]
+    diagramm = fakten.text(f, "IDS_DIAGRAMM_NAME", zeilen[0][1], zeilen[-1][-1],
+                           str(len(zeilen)))
+    knoepfe = fakten.knoepfe(f, "IDD_ZINSENTWICKLUNG")
+
+    def oeffne():
+        """Opens the window and hears its title, top line and table; answers the mark before."""
+        marke = oeffne_menue(v)
+        # The entry just before the last one, the About box's.
+        x11.taste("Up")
+        v.hoere(f["strings"]["IDS_ABOUTBOX"].replace("&", ""))
+        x11.taste("Up")
+        v.hoere(eintrag)
+        x11.taste("Return")
+        v.hoere_folge([titel, kopf])
+        v.hoere_folge(["Tabelle", *zeilen[0]])
+        return marke
+
+    marke = oeffne()
+    v.zeige('when "Zinsentwicklung" opened', marke)
+    marke = v.marke
+    x11.taste("Down")
+    v.hoere_folge(zeilen[1])
+    for spalte in (1, 2):
+        x11.taste("Right")
+        v.hoere_folge([spalten[spalte], zeilen[1][spalte]], zusammen=True)
+    v.zeige("on Down and Right, Right", marke)
+
+    # The chart is no control: the user reviews the window line by line, below the table.
+    marke = v.marke
+    for _ in range(len(zeilen) + 3):
+        x11.taste(NAECHSTE_ZEILE)
+        if v.hoert(diagramm, 5):
+            break
+    else:
+        raise Fehler("Orca's review of the window did not say: " + diagramm + "\nwhat it said:"
+                     "\n    " + "\n    ".join(v.seit(marke)))
+    x11.taste(UEBERSICHT_AUS)
+    v.zeige("reviewing the window", marke)
+
+    marke = v.marke
+    for knopf in knoepfe:
+        v.tabs(1, "Tab")
+        v.hoere(knopf)
+    x11.taste("Escape")
+    v.hoere(zurueck)
+    v.zeige("on Tab, Tab, Tab and Escape", marke)
+
+    oeffne()
+    marke = v.marke
+    v.tabs(len(knoepfe), "Tab")
+    v.hoere(knoepfe[-1])
+    x11.taste("Return")
+    v.hoere(zurueck)
+    v.zeige('on "' + knoepfe[-1] + '"', marke)
