@@ -12,7 +12,7 @@ import os
 import sys
 
 from sitzung import Sitzung, fakten, lauf, x11
-from sitzung.vorleser import Vorleser, entwicklung, hoere_zinsentwicklung
+from sitzung.vorleser import Vorleser, entwicklung, hoere_zinsentwicklung, rechne
 
 
 def haupt(programm, replay, ordner):
@@ -30,22 +30,13 @@ def haupt(programm, replay, ordner):
         s.orca(log)
 
         v = Vorleser(s, log)
-        hoere, tabs = v.hoere, v.tabs
 
         lauf_ = s.programm([programm], zugaenglich=True)
         x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
                                   os.path.basename(programm), prozess=lauf_))
-        hoere("Beenden")
-        for feld, wert in [("Grundkapital", "1000"), ("Zinssatz", "5"), ("Laufzeit", "3")]:
-            tabs(1, "Tab")
-            hoere(feld)
-            x11.tippe(wert, 60)
-        # On to "=": the years field, the result, the twelve keys of the pad and the interest
-        # field.
-        tabs(16, "Tab")
-        hoere("Berechnen")
-        x11.taste("space")
-        hoere(zeilen[-1][-1])
+        v.hoere("Beenden")
+        rechne(v, ("1000", "5", "3"))
+        v.hoere(zeilen[-1][-1])
 
         hoere_zinsentwicklung(v, f, kopf, zeilen, "Berechnen")
         s.lebt(lauf_, "while Orca listened")

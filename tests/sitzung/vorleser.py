@@ -4,6 +4,7 @@ move."""
 import re
 import subprocess
 import tempfile
+import time
 
 from . import fakten, x11
 from .lauf import Fehler
@@ -46,23 +47,23 @@ class Vorleser:
     def hoere_folge(self, texte, sekunden=30, zusammen=False):
         """Waits until Orca has said the TEXTE in this order since the mark, each in an
         utterance of its own or several in one (with zusammen: all in one utterance), then
-        sets the mark after the last."""
-        def gesagt():
-            for ab, _ in enumerate(self.gesprochen()):
-                rest = self.gesprochen()[ab:] if not zusammen else self.gesprochen()[ab:ab + 1]
-                text = " | ".join(rest)
-                stelle = 0
+        sets the mark after the utterance with the last."""
+        def ende():
+            """The mark after the utterance that completes TEXTE, or None."""
+            gesagt = self.gesprochen()
+            for ab in range(len(gesagt)):
+                z, stelle = ab, 0
                 for t in texte:
-                    stelle = text.find(t, stelle)
-                    if stelle < 0:
+                    while z < len(gesagt) and gesagt[z].find(t, stelle) < 0:
+                        z, stelle = (len(gesagt) if zusammen else z + 1), 0
+                    if z == len(gesagt):
                         break
-                    stelle += len(t)
+                    stelle = gesagt[z].find(t, stelle) + len(t)
                 else:
-                    return True
-            return False
+                    return self.marke + z + 1
+            return None
 
-        warte(gesagt, self._was_gesagt(" ... ".join(texte)), sekunden)
-        self.marke = len(self.sprache())
+        self.marke = warte(ende, self._was_gesagt(" ... ".join(texte)), sekunden)
 
     def hoert(self, text, sekunden):
         """As hoere, but answers False instead of failing when Orca has not said it."""
@@ -75,6 +76,19 @@ class Vorleser:
         print(f"{was} Orca said:")
         for z in self.seit(ab):
             print("    " + z)
+
+    def verstummt(self, sekunden=0.5):
+        """Waits until Orca has said nothing new for SEKUNDEN, then sets the mark."""
+        stand = [len(self.sprache()), time.monotonic()]
+
+        def still():
+            n = len(self.sprache())
+            if n != stand[0]:
+                stand[:] = [n, time.monotonic()]
+            return time.monotonic() - stand[1] >= sekunden
+
+        warte(still, "Orca does not stop speaking", 30)
+        self.marke = len(self.sprache())
 
     def fokus(self):
         """Where Orca's focus is, as its log says after each event it handled."""
@@ -166,12 +180,26 @@ def entwicklung(replay):
 NAECHSTE_ZEILE, UEBERSICHT_AUS = "KP_Prior", "KP_Subtract"
 
 
-def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck):
+def rechne(v, werte):
+    """Types WERTE (principal, rate, term) into the fields from the focus on "Beenden" on,
+    moves on to "=" and presses it."""
+    for feld, wert in zip(("Grundkapital", "Zinssatz", "Laufzeit"), werte):
+        v.tabs(1, "Tab")
+        v.hoere(feld)
+        x11.tippe(wert, 60)
+    # On to "=": the years field, the result, the twelve keys of the pad and the interest field.
+    v.tabs(16, "Tab")
+    v.hoere("Berechnen")
+    x11.taste("space")
+
+
+def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck, diagramm_beim_oeffnen=False):
     """Opens "Zinsentwicklung" from the context menu of the control with the focus, as a user of
     Orca does, twice, and listens: its title and top line KOPF, the table as a table with the
-    first row ZEILEN[0] where the focus is, the second row on Down, each cell with its column
-    header on Right, the chart's name in Orca's review of the window, the three buttons, and
-    ZURUECK, the control the focus was on, after Escape and after "Schliessen". F: the facts."""
+    first row ZEILEN[0] where the focus is, the next row's year on Down, each cell with its
+    column header on Right, the chart's name (with diagramm_beim_oeffnen as the window opens,
+    else in Orca's review of the window), the three buttons, and ZURUECK, the control the focus
+    was on, after Escape and after "Schliessen". F: the facts."""
     eintrag = f["strings"]["IDS_ZINSENTWICKLUNG"].replace("&", "")
     titel = fakten.titel(f, "IDD_ZINSENTWICKLUNG")
     spalten = [f["strings"][n] for n in ("IDS_SPALTE_JAHR", "IDS_SPALTE_ANFANG",
@@ -190,31 +218,35 @@ def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck):
         x11.taste("Up")
         v.hoere(eintrag)
         x11.taste("Return")
-        v.hoere_folge([titel, kopf])
+        v.hoere_folge([titel, kopf, diagramm] if diagramm_beim_oeffnen else [titel, kopf])
         v.hoere_folge(["Tabelle", *zeilen[0]])
         return marke
 
     marke = oeffne()
     v.zeige('when "Zinsentwicklung" opened', marke)
+    # Each move once Orca has followed the last one, heard from where it said the last word.
+    v.verstummt()
     marke = v.marke
-    x11.taste("Down")
-    v.hoere_folge(zeilen[1])
+    v.tabs(1, "Down")
+    v.hoere(zeilen[1][0])
     for spalte in (1, 2):
-        x11.taste("Right")
+        v.verstummt()
+        v.tabs(1, "Right")
         v.hoere_folge([spalten[spalte], zeilen[1][spalte]], zusammen=True)
     v.zeige("on Down and Right, Right", marke)
 
-    # The chart is no control: the user reviews the window line by line, below the table.
-    marke = v.marke
-    for _ in range(len(zeilen) + 3):
-        x11.taste(NAECHSTE_ZEILE)
-        if v.hoert(diagramm, 5):
-            break
-    else:
-        raise Fehler("Orca's review of the window did not say: " + diagramm + "\nwhat it said:"
-                     "\n    " + "\n    ".join(v.seit(marke)))
-    x11.taste(UEBERSICHT_AUS)
-    v.zeige("reviewing the window", marke)
+    if not diagramm_beim_oeffnen:
+        # The chart is no control: the user reviews the window line by line, below the table.
+        marke = v.marke
+        for _ in range(len(zeilen) + 3):
+            x11.taste(NAECHSTE_ZEILE)
+            if v.hoert(diagramm, 5):
+                break
+        else:
+            raise Fehler("Orca's review of the window did not say: " + diagramm
+                         + "\nwhat it said:\n    " + "\n    ".join(v.seit(marke)))
+        x11.taste(UEBERSICHT_AUS)
+        v.zeige("reviewing the window", marke)
 
     marke = v.marke
     for knopf in knoepfe:

@@ -13,74 +13,22 @@ FOLDER (build-web/orca unless given).
 import os
 import sys
 
-from sitzung import Fehler, Sitzung, fakten, lauf, warte, x11
-from sitzung.vorleser import Vorleser, erwartung
-
-HIER = os.path.dirname(os.path.abspath(__file__))
-BAU = os.path.abspath(os.environ.get("FEROLANT_WEB_BUILD")
-                      or os.path.join(HIER, "..", "..", "build-web"))
-CHROMIUM = os.environ.get("FEROLANT_CHROMIUM", "/usr/bin/chromium")
-# Orca reads a page from the top once it has loaded (say all), and keys pressed meanwhile go to
-# that reading: the test types at once, as a user who knows the page does, with it switched off.
-EINSTELLUNGEN = {"general": {"sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
-                 "profiles": {"default": {"profile": ["Default", "default"]}}}
+import seite
+from sitzung import Fehler, fakten, lauf, x11
+from sitzung.vorleser import erwartung
 
 
-def haupt(ordner=os.path.join(BAU, "orca")):
-    ergebnis, zinsen, meldung, titel = erwartung(["node", os.path.join(HIER, "rechne.mjs")])
-    f = fakten.lade(os.path.join(BAU, "ferolant-fakten.json"))
+def haupt(ordner=os.path.join(seite.BAU, "orca")):
+    ergebnis, zinsen, meldung, titel = erwartung(seite.REPLAY)
+    f = fakten.lade(seite.FAKTEN)
     eintrag = f["strings"]["IDS_ABOUTBOX"].replace("&", "")
     info = fakten.titel(f, "IDD_ABOUTBOX")
     version = next((e["titel"] for e in f["dialoge"]["IDD_ABOUTBOX"]["elemente"]
                     if "Version" in e["titel"]), None)
     if not version:
         raise Fehler("the facts give the About box no line with its version")
-    os.makedirs(ordner, exist_ok=True)
-    log = os.path.join(ordner, "orca-debug.log")
-    if os.path.exists(log):
-        os.remove(log)
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        s.orca(log, EINSTELLUNGEN)
-        v = Vorleser(s, log)
+    with seite.mit_orca(ordner) as v:
         hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
-
-        # Chromium's sandbox cannot run as root; a German browser offers no translation of the
-        # German page.
-        kein_sandkasten = ["--no-sandbox"] if os.getuid() == 0 else []
-        chromium = s.starte(
-            [CHROMIUM, *kein_sandkasten, "--force-renderer-accessibility", "--lang=de",
-             "--user-data-dir=" + s.pfad("chromium"), "--no-first-run",
-             "--no-default-browser-check", "--disable-gpu", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--password-store=basic",
-             "--disable-features=Translate", "--window-size=900,800",
-             "file://" + os.path.join(BAU, "index.html")],
-            "chromium", env=dict(os.environ, LANGUAGE="de"))
-
-        # Chromium opens and closes windows of its own as it starts: the search goes on until
-        # one shows.
-        def fenster():
-            if chromium.poll() is not None:
-                raise Fehler(f"Chromium ended with status {chromium.returncode}:\n"
-                             + s.lies("chromium"))
-            return (x11.fenster_liste("--class", "chromium") or [None])[-1]
-
-        x11.aktiviere(warte(fenster, "Chromium's window did not show", 60))
-
-        # The page starts with the focus on "Beenden"; Orca tells where the focus is when asked
-        # (Where Am I, the keypad's Enter), once the program has built its dialog.
-        hoere("Laden von")
-        for _ in range(30):
-            taste("KP_Enter")
-            if v.hoert("Beenden", 3):
-                break
-        else:
-            raise Fehler('Orca found no focus on "Beenden"; what it said:\n    '
-                         + "\n    ".join(v.gesprochen()))
 
         def rechne():
             """Types the calculation from the principal field on and presses "=" from the
