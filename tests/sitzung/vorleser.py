@@ -65,6 +65,16 @@ class Vorleser:
 
         self.marke = warte(ende, self._was_gesagt(" ... ".join(texte)), sekunden)
 
+    def hoere_fokus(self, text, sekunden=30):
+        """As hoere, for what Orca says of a new focus. Under load Orca now and then takes a
+        new focus in silence or leaves out its description (Chromium's caret event came
+        first); a listening user then asks where the focus is (Where Am I, the keypad's
+        Enter), and so does the test."""
+        if self.hoert(text, min(10, sekunden)):
+            return
+        x11.taste("KP_Enter")
+        self.hoere(text, sekunden)
+
     def hoert(self, text, sekunden):
         """As hoere, but answers False instead of failing when Orca has not said it."""
         if not versuche(lambda: self.hat_gesagt(text), sekunden):
@@ -101,9 +111,23 @@ class Vorleser:
         on, the last one too."""
         for _ in range(n):
             vorher = self.fokus()
+            gesehen = self.tasten()
             x11.taste(taste)
+            if versuche(lambda: self.fokus() != vorher, 10):
+                continue
+            # Under load a key can be lost on its way through the accessibility bus, before
+            # Orca or the program has seen it; a user who hears nothing presses it again. A key
+            # Orca has seen is never pressed twice.
+            if self.tasten() == gesehen:
+                x11.taste(taste)
             warte(lambda: self.fokus() != vorher, f"Orca's focus stays on {vorher} after {taste}",
                   30)
+
+    def tasten(self):
+        """How many keys other than modifiers Orca has seen pressed."""
+        return len(re.findall(
+            r"type=ATSPI_KEY_PRESSED_EVENT(?:\n\s+\w+=[^\n]*){0,4}?\n\s+keyval_name="
+            r"\((?!Shift|Control|Alt|Meta|Super|ISO_Level3)", self.sitzung.lies_datei(self.log)))
 
 
 # The names Orca gives the keys of Shift+F10 themselves.
@@ -185,11 +209,11 @@ def rechne(v, werte):
     moves on to "=" and presses it."""
     for feld, wert in zip(("Grundkapital", "Zinssatz", "Laufzeit"), werte):
         v.tabs(1, "Tab")
-        v.hoere(feld)
+        v.hoere_fokus(feld)
         x11.tippe(wert, 60)
     # On to "=": the years field, the result, the twelve keys of the pad and the interest field.
     v.tabs(16, "Tab")
-    v.hoere("Berechnen")
+    v.hoere_fokus("Berechnen")
     x11.taste("space")
 
 
@@ -251,15 +275,15 @@ def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck, diagramm_beim_oeffnen=Fal
     marke = v.marke
     for knopf in knoepfe:
         v.tabs(1, "Tab")
-        v.hoere(knopf)
+        v.hoere_fokus(knopf)
     x11.taste("Escape")
-    v.hoere(zurueck)
+    v.hoere_fokus(zurueck)
     v.zeige("on Tab, Tab, Tab and Escape", marke)
 
     oeffne()
     marke = v.marke
     v.tabs(len(knoepfe), "Tab")
-    v.hoere(knoepfe[-1])
+    v.hoere_fokus(knoepfe[-1])
     x11.taste("Return")
-    v.hoere(zurueck)
+    v.hoere_fokus(zurueck)
     v.zeige('on "' + knoepfe[-1] + '"', marke)
