@@ -8,33 +8,17 @@ build's facts file.
 
     orca-zinsentwicklung.py PROGRAM REPLAY-TOOL FOLDER  (Orca's log stays in FOLDER/orca-debug.log)
 """
-import os
 import sys
 
-from sitzung import Sitzung, fakten, lauf, x11
-from sitzung.vorleser import Vorleser, entwicklung, hoere_zinsentwicklung, rechne
+from sitzung import fakten, lauf
+from sitzung.vorleser import entwicklung, hoere_zinsentwicklung, mit_orca, rechne, starte_programm
 
 
 def haupt(programm, replay, ordner):
     kopf, zeilen = entwicklung([replay])
     f = fakten.lade()
-    log = os.path.join(ordner, "orca-debug.log")
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        if os.path.exists(log):
-            os.remove(log)
-        s.orca(log)
-
-        v = Vorleser(s, log)
-
-        lauf_ = s.programm([programm], zugaenglich=True)
-        x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
-                                  os.path.basename(programm), prozess=lauf_))
-        v.hoere("Beenden")
+    with mit_orca(ordner) as (s, v):
+        lauf_ = starte_programm(s, v, programm)
         rechne(v, ("1000", "5", "3"))
         v.hoere(zeilen[-1][-1])
 

@@ -6,11 +6,10 @@ same steps on the calculator; the About texts from the facts of the resource scr
 
     orca.py PROGRAM REPLAY-TOOL FOLDER      (Orca's log stays in FOLDER/orca-debug.log)
 """
-import os
 import sys
 
-from sitzung import Sitzung, fakten, lauf, x11
-from sitzung.vorleser import Vorleser, erwartung, oeffne_menue
+from sitzung import fakten, lauf, x11
+from sitzung.vorleser import erwartung, mit_orca, oeffne_menue, starte_programm
 
 
 def haupt(programm, replay, ordner):
@@ -18,24 +17,9 @@ def haupt(programm, replay, ordner):
     f = fakten.lade()
     eintrag = f["strings"]["IDS_ABOUTBOX"].replace("&", "")
     info = fakten.titel(f, "IDD_ABOUTBOX")
-    log = os.path.join(ordner, "orca-debug.log")
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        if os.path.exists(log):
-            os.remove(log)
-        s.orca(log)
-
-        v = Vorleser(s, log)
+    with mit_orca(ordner) as (s, v):
         hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
-
-        lauf_ = s.programm([programm], zugaenglich=True)
-        x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
-                                  os.path.basename(programm), prozess=lauf_))
-        hoere("Beenden")
+        lauf_ = starte_programm(s, v, programm)
         tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)

@@ -1,6 +1,8 @@
 """What Orca said, read from its debug log, and the keys a listening user presses: a test waits
 for a text Orca has said since a mark, and moves the focus only after Orca has followed the last
 move."""
+import contextlib
+import os
 import re
 import subprocess
 import tempfile
@@ -8,7 +10,36 @@ import time
 
 from . import fakten, x11
 from .lauf import Fehler
+from .sitzung import Sitzung
 from .warten import versuche, warte
+
+
+@contextlib.contextmanager
+def mit_orca(ordner, einstellungen=None):
+    """A desktop session in ORDNER with speech and Orca (its log ORDNER/orca-debug.log, its
+    user settings EINSTELLUNGEN); gives the session and what Orca says in it."""
+    os.makedirs(ordner, exist_ok=True)
+    log = os.path.join(ordner, "orca-debug.log")
+    if os.path.exists(log):
+        os.remove(log)
+    with Sitzung(ordner) as s:
+        s.bus()
+        s.x()
+        s.barrierefreiheit()
+        s.openbox()
+        s.sprache()
+        s.orca(log, einstellungen)
+        yield s, Vorleser(s, log)
+
+
+def starte_programm(s, v, programm):
+    """Starts PROGRAM in the session S for the screen reader, activates its window and waits
+    until Orca has said where its focus is ("Beenden"); gives its process."""
+    lauf = s.programm([programm], zugaenglich=True)
+    x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf.pid), "--class",
+                              os.path.basename(programm), prozess=lauf))
+    v.hoere("Beenden")
+    return lauf
 
 
 class Vorleser:

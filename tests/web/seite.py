@@ -4,8 +4,7 @@ display, its accessibility on, the page loaded and Orca's focus on "Beenden"."""
 import contextlib
 import os
 
-from sitzung import Fehler, Sitzung, warte, x11
-from sitzung.vorleser import Vorleser
+from sitzung import Fehler, vorleser, warte, x11
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 BAU = os.path.abspath(os.environ.get("FEROLANT_WEB_BUILD")
@@ -22,20 +21,9 @@ FAKTEN = os.path.join(BAU, "ferolant-fakten.json")
 
 @contextlib.contextmanager
 def mit_orca(ordner):
-    """The session in ORDNER, Orca's log in ORDNER/orca-debug.log; gives what Orca says (a
+    """The session in ORDNER with Orca (its log ORDNER/orca-debug.log); gives what Orca says (a
     Vorleser) once its focus is on the page's "Beenden"."""
-    os.makedirs(ordner, exist_ok=True)
-    log = os.path.join(ordner, "orca-debug.log")
-    if os.path.exists(log):
-        os.remove(log)
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        s.orca(log, EINSTELLUNGEN)
-        v = Vorleser(s, log)
+    with vorleser.mit_orca(ordner, EINSTELLUNGEN) as (s, v):
         _oeffne(s, v)
         yield v
 
