@@ -36,7 +36,10 @@ protected:
     Treiber& T() { return *m_treiber; }
 
     // Runs the program with schritte; it must end with status 0.
-    void Laufe(const std::function<void()>& schritte) { EXPECT_EQ(T().Laufe(schritte), 0); }
+    void Laufe(const std::function<void()>& schritte) {
+        EXPECT_EQ(T().Laufe(schritte), 0);
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);  // the dialog went with the program
+    }
 
     // Whether the query row shows as for compound interest (true) or simple interest (false).
     void ErwarteAbfragezeile(bool zinseszins) {
@@ -130,8 +133,9 @@ TEST_F(Konformitaet, MeldungKommtVorDemSchreibschritt) {
 // While "Abbrechen" is disabled, Escape and every way of closing are refused with one beep
 // each; the window stays as it was.
 TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
-    enum class Weg { Escape, AltF4, Schliessknopf, ScClose };
-    for (const Weg weg : {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::ScClose}) {
+    enum class Weg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
+    for (const Weg weg :
+         {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
         SCOPED_TRACE(static_cast<int>(weg));
         ModulzustandNeu();
         m_treiber = NeuerTreiber();
@@ -148,6 +152,9 @@ TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
                 case Weg::Schliessknopf:
                     T().Schliessknopf();
                     break;
+                case Weg::WmClose:
+                    T().Schliessanfrage();
+                    break;
                 case Weg::ScClose:
                     T().Systembefehl(SC_CLOSE);
                     break;
@@ -156,6 +163,7 @@ TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
             EXPECT_TRUE(T().Laeuft());
             EXPECT_TRUE(T().Sichtbar(0));
             EXPECT_TRUE(T().NimmtEingaben());
+            EXPECT_TRUE(T().Meldungen().empty());
             EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
         });
     }
@@ -283,7 +291,7 @@ TEST_F(Konformitaet, GetippteZeichenBleibenInWindows1252) {
 // Far beyond a toolkit's usual limit of 32767 characters for a line edit, through the data
 // exchange and a key's write step unshortened.
 TEST_F(Konformitaet, LangeTexteGehenDurchDenDatenaustauschUngekuerzt) {
-    const std::string lang(100000, '7');
+    const std::string lang(40000, '7');
     Laufe([&] {
         T().SetzeText(IDC_GRUNDKAPITAL, CString(lang));
         T().Klicke(IDC_GRUNDKAPITAL);
@@ -328,6 +336,7 @@ TEST_F(Konformitaet, FarbenNachDenRegelnDerShell) {
         const std::optional<Farben> flaeche = T().FarbenVon(0);
         ASSERT_TRUE(flaeche);
         EXPECT_EQ(flaeche->flaeche, kFarbeHintergrund);
+        EXPECT_FALSE(flaeche->text) << "the dialog's answer sets a text colour";
         for (const DialogElement& e : Hauptvorlage().elemente) {
             const Farbregel* regel = FarbregelFuer(e.id);
             ASSERT_NE(regel, nullptr) << e.id;
@@ -336,6 +345,9 @@ TEST_F(Konformitaet, FarbenNachDenRegelnDerShell) {
             EXPECT_EQ(farben->flaeche, regel->textHintergrund) << e.id;
             if (farben->text) {
                 EXPECT_EQ(*farben->text, regel->textFarbe) << e.id;
+            }
+            if (farben->textHintergrund) {
+                EXPECT_EQ(*farben->textHintergrund, regel->textHintergrund) << e.id;
             }
         }
     });

@@ -37,10 +37,13 @@ struct Menuepunkt {
 };
 
 // The colours a control shows after the dialog's colour answer: its surface, and its text
-// where the backend draws the text in the answer's colour (a push button keeps its face's).
+// where the backend draws the text in the answer's colour (a push button on Qt keeps its
+// face's).
 struct Farben {
     COLORREF flaeche = 0;
     std::optional<COLORREF> text;
+    // The background behind the text, where the backend draws one.
+    std::optional<COLORREF> textHintergrund;
 };
 
 // The main dialog's form data as they were when it ended (its read step's).
@@ -60,7 +63,7 @@ public:
     virtual void BeiUnterdialog(std::function<void(UINT vorlage)> handler) = 0;
 
     // The user's actions on the dialog in front. Each returns once the dialog has handled it.
-    // A click in the middle of the control (id 0: on the dialog's surface).
+    // A click in the middle of the control.
     virtual void Klicke(int id) = 0;
     // Clicks into the field, selects its whole text and types text (UTF-8) key by key.
     virtual void Tippe(int id, const std::string& text) = 0;
@@ -71,6 +74,8 @@ public:
     virtual void KlickeImHauptdialog(int id) = 0;
     // The caption's close button.
     virtual void Schliessknopf() = 0;
+    // The window system's request to close the window (WM_CLOSE), as a task bar sends it.
+    virtual void Schliessanfrage() = 0;
     // A command of the window's system menu, as the system sends it.
     virtual void Systembefehl(UINT befehl) = 0;
     // The program writes a control's text.

@@ -57,7 +57,6 @@ public:
     }
 
     void Klicke(int id) override {
-        if (id == 0) return;  // the surface takes no click of its own
         if (CWnd* element = m_vorn->GetDlgItem(id)) headless::Klicke(*element);
     }
     void KlickeImHauptdialog(int id) override {
@@ -88,8 +87,9 @@ public:
         }());
     }
     void Fokussiere(int id) override { Fenster(id).SetFocus(); }
-    // The window system's close request.
-    void Schliessknopf() override { m_vorn->SendMessage(WM_CLOSE); }
+    // Without a caption of its own the close button is the window system's close request.
+    void Schliessknopf() override { Schliessanfrage(); }
+    void Schliessanfrage() override { m_vorn->SendMessage(WM_CLOSE); }
     void Systembefehl(UINT befehl) override { m_haupt->SendMessage(WM_SYSCOMMAND, befehl, 0); }
     void SetzeText(int id, const CString& text) override { m_vorn->SetDlgItemText(id, text); }
 
@@ -106,9 +106,8 @@ public:
     std::optional<Farben> FarbenVon(int id) override {
         const headless::Farbantwort antwort = headless::FrageFarben(Fenster(id));
         if (!antwort.gesetzt) return std::nullopt;
-        // The in-memory backend shows the answer as it came: the brush as the surface.
-        EXPECT_EQ(antwort.textHintergrund, antwort.pinsel) << id;
-        return Farben{antwort.pinsel, id == 0 ? std::nullopt : std::optional(antwort.text)};
+        if (id == 0) return Farben{antwort.pinsel, std::nullopt, std::nullopt};
+        return Farben{antwort.pinsel, antwort.text, antwort.textHintergrund};
     }
     std::vector<Menuepunkt> Systemmenue() override {
         std::vector<Menuepunkt> punkte;

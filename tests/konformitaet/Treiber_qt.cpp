@@ -117,6 +117,7 @@ public:
     }
     void Fokussiere(int id) override { Widget(*m_vorn, id).setFocus(); }
     void Schliessknopf() override { zugang::Widget(*m_vorn)->close(); }
+    void Schliessanfrage() override { m_vorn->SendMessage(WM_CLOSE); }
     void Systembefehl(UINT befehl) override { m_haupt->SendMessage(WM_SYSCOMMAND, befehl, 0); }
     void SetzeText(int id, const CString& text) override { m_vorn->SetDlgItemText(id, text); }
 
@@ -137,19 +138,22 @@ public:
         if (wnd == nullptr || fokus->window() != zugang::Widget(*m_vorn)) return 0;
         return wnd->GetDlgCtrlID();
     }
-    // The colours the answer gave the widget's palette, in the roles its kind paints with.
+    // The colours the answer gave the widget's palette, in the roles its kind paints with; the
+    // toolkit draws no text background of its own.
     std::optional<Farben> FarbenVon(int id) override {
         QWidget& w = Widget(*m_vorn, id);
         const QPalette& p = w.palette();
-        if (id == 0) return Farben{AlsFarbe(p.color(QPalette::Window)), std::nullopt};
+        if (id == 0) return Farben{AlsFarbe(p.color(QPalette::Window)), std::nullopt, std::nullopt};
         if (qobject_cast<QLineEdit*>(&w) != nullptr)
-            return Farben{AlsFarbe(p.color(QPalette::Base)), AlsFarbe(p.color(QPalette::Text))};
+            return Farben{AlsFarbe(p.color(QPalette::Base)), AlsFarbe(p.color(QPalette::Text)),
+                          std::nullopt};
         if (qobject_cast<QCheckBox*>(&w) != nullptr)
             return Farben{AlsFarbe(p.color(QPalette::Button)),
-                          AlsFarbe(p.color(QPalette::WindowText))};
+                          AlsFarbe(p.color(QPalette::WindowText)), std::nullopt};
         if (qobject_cast<QPushButton*>(&w) != nullptr)
-            return Farben{AlsFarbe(p.color(QPalette::Window)), std::nullopt};
-        return Farben{AlsFarbe(p.color(QPalette::Window)), AlsFarbe(p.color(QPalette::WindowText))};
+            return Farben{AlsFarbe(p.color(QPalette::Window)), std::nullopt, std::nullopt};
+        return Farben{AlsFarbe(p.color(QPalette::Window)), AlsFarbe(p.color(QPalette::WindowText)),
+                      std::nullopt};
     }
     // The system menu as the user sees it: the context menu Shift+F10 opens.
     std::vector<Menuepunkt> Systemmenue() override {
