@@ -1,19 +1,13 @@
 // The driver on the in-memory backend: the program runs in this thread, and the steps run
 // inside the main dialog's modal loop as the backend delivers the user's clicks, typing and
 // keys.
-#include <gtest/gtest.h>
-
-#include <utility>
-
-#include "Ferolant.h"
-#include "FerolantDlg.h"
 #include "Headless.h"
-#include "Treiber.h"
+#include "Schleifentreiber.h"
 
 namespace konformitaet {
 namespace {
 
-class Headlesstreiber : public Treiber {
+class Headlesstreiber : public Schleifentreiber {
 public:
     ~Headlesstreiber() override {
         headless::SetzeDialogtreiber(nullptr);
@@ -22,38 +16,17 @@ public:
 
     int Laufe(const std::function<void()>& schritte) override {
         headless::LoescheMeldungen();
-        m_meldungen.clear();
         m_signaltoeneBeimStart = headless::Signaltoene();
         headless::SetzeMeldungsbeobachter([this](const headless::Meldung& box) {
-            Meldung m{box.text,
-                      box.caption,
-                      (box.typ & MB_ICONINFORMATION) != 0,
-                      m_haupt != nullptr && box.owner == m_haupt->GetSafeHwnd(),
-                      {}};
-            for (int id : kFelder) m.felder.push_back(TextIn(*m_haupt, id));
-            m_meldungen.push_back(m);
+            NotiereBox({box.text,
+                        box.caption,
+                        (box.typ & MB_ICONINFORMATION) != 0,
+                        m_haupt != nullptr && box.owner == m_haupt->GetSafeHwnd(),
+                        {}});
         });
-        headless::SetzeDialogtreiber([this, &schritte](CDialog& dialog) {
-            if (&dialog != theApp.m_pMainWnd) {
-                ASSERT_TRUE(m_unterdialog) << "an unexpected dialog " << dialog.GetTemplateID();
-                CDialog* vorher = std::exchange(m_vorn, &dialog);
-                m_unterdialog(dialog.GetTemplateID());
-                m_vorn = vorher;
-                return;
-            }
-            m_haupt = m_vorn = &dialog;
-            schritte();
-            if (!headless::Beendet(dialog)) headless::Klicke(*dialog.GetDlgItem(IDOK));
-            EXPECT_TRUE(headless::Beendet(dialog));
-            m_ende = static_cast<const FerolantFormular&>(static_cast<CFerolantDlg&>(dialog));
-        });
-        const int status = AfxWinMain();
-        m_haupt = m_vorn = nullptr;
-        return status;
-    }
-
-    void BeiUnterdialog(std::function<void(UINT)> handler) override {
-        m_unterdialog = std::move(handler);
+        headless::SetzeDialogtreiber(
+            [this, &schritte](CDialog& dialog) { ImDialog(dialog, schritte); });
+        return Starte();
     }
 
     void Klicke(int id) override {
@@ -117,12 +90,14 @@ public:
         return punkte;
     }
 
-    bool Laeuft() override { return !headless::Beendet(*m_haupt); }
+    bool Laeuft() override { return ImLauf(*m_haupt); }
     bool Minimiert() override { return m_haupt->IsIconic() != FALSE; }
     bool NimmtEingaben() override { return m_haupt->IsWindowEnabled() != FALSE; }
     int Signaltoene() override { return headless::Signaltoene() - m_signaltoeneBeimStart; }
-    std::vector<Meldung> Meldungen() override { return m_meldungen; }
-    Enddaten Ende() override { return m_ende; }
+
+protected:
+    bool ImLauf(const CDialog& dialog) override { return !headless::Beendet(dialog); }
+    CString Feldtext(CDialog& dialog, int id) override { return TextIn(dialog, id); }
 
 private:
     static CString TextIn(CWnd& dialog, int id) {
@@ -139,12 +114,7 @@ private:
         return *fenster;
     }
 
-    CDialog* m_haupt = nullptr;
-    CDialog* m_vorn = nullptr;
-    std::function<void(UINT)> m_unterdialog;
-    std::vector<Meldung> m_meldungen;
     int m_signaltoeneBeimStart = 0;
-    Enddaten m_ende;
 };
 
 }  // namespace

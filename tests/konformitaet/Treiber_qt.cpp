@@ -17,10 +17,8 @@
 #include <utility>
 
 #include "Fensterzugang.h"
-#include "Ferolant.h"
-#include "FerolantDlg.h"
 #include "Qtbedienung.h"
-#include "Treiber.h"
+#include "Schleifentreiber.h"
 
 namespace {
 int g_signaltoene = 0;
@@ -44,7 +42,7 @@ COLORREF AlsFarbe(const QColor& c) {
                static_cast<BYTE>(c.blue()));
 }
 
-class Qttreiber : public Treiber {
+class Qttreiber : public Schleifentreiber {
 public:
     ~Qttreiber() override {
         zugang::SetzeDialogbeobachter(nullptr);
@@ -52,42 +50,21 @@ public:
     }
 
     int Laufe(const std::function<void()>& schritte) override {
-        m_meldungen.clear();
         g_signaltoene = 0;
         zugang::SetzeMeldungsbeobachter(
             [this](QMessageBox& box, const CString& text, const CString& caption) {
-                Meldung m{text,
-                          caption,
-                          box.icon() == QMessageBox::Information,
-                          box.parentWidget() == zugang::Widget(*m_haupt),
-                          {}};
-                for (int id : kFelder) m.felder.push_back(Feldtext(*m_haupt, id));
-                m_meldungen.push_back(m);
+                NotiereBox({text,
+                            caption,
+                            box.icon() == QMessageBox::Information,
+                            box.parentWidget() == zugang::Widget(*m_haupt),
+                            {}});
                 box.button(QMessageBox::Ok)->click();
             });
         zugang::SetzeDialogbeobachter([this, &schritte](CDialog& dialog) {
             EXPECT_EQ(QApplication::activeWindow(), zugang::Widget(dialog));
-            if (&dialog != theApp.m_pMainWnd) {
-                ASSERT_TRUE(m_unterdialog) << "an unexpected dialog " << dialog.GetTemplateID();
-                CDialog* vorher = std::exchange(m_vorn, &dialog);
-                m_unterdialog(dialog.GetTemplateID());
-                m_vorn = vorher;
-                EXPECT_FALSE(zugang::ImLauf(dialog)) << "the handler left the dialog open";
-                return;
-            }
-            m_haupt = m_vorn = &dialog;
-            schritte();
-            if (zugang::ImLauf(dialog)) Klicke(IDOK);
-            EXPECT_FALSE(zugang::ImLauf(dialog));
-            m_ende = static_cast<const FerolantFormular&>(static_cast<CFerolantDlg&>(dialog));
+            ImDialog(dialog, schritte);
         });
-        const int status = AfxWinMain();
-        m_haupt = m_vorn = nullptr;
-        return status;
-    }
-
-    void BeiUnterdialog(std::function<void(UINT)> handler) override {
-        m_unterdialog = std::move(handler);
+        return Starte();
     }
 
     void Klicke(int id) override { qtbedienung::Klicke(Widget(*m_vorn, id)); }
@@ -167,14 +144,23 @@ public:
         return punkte;
     }
 
-    bool Laeuft() override { return zugang::ImLauf(*m_haupt); }
+    bool Laeuft() override { return ImLauf(*m_haupt); }
     bool Minimiert() override { return zugang::Widget(*m_haupt)->isMinimized(); }
     bool NimmtEingaben() override {
         return QApplication::activeModalWidget() == zugang::Widget(*m_haupt);
     }
     int Signaltoene() override { return g_signaltoene; }
-    std::vector<Meldung> Meldungen() override { return m_meldungen; }
-    Enddaten Ende() override { return m_ende; }
+
+protected:
+    bool ImLauf(const CDialog& dialog) override { return zugang::ImLauf(dialog); }
+    // An edit's text as its widget shows it; any other control's as the layer reads it.
+    CString Feldtext(CDialog& dialog, int id) override {
+        if (auto* feld = qobject_cast<QLineEdit*>(&Widget(dialog, id)))
+            return AlsCString(feld->text());
+        CString text;
+        dialog.GetDlgItemText(id, text);
+        return text;
+    }
 
 private:
     static QWidget& Widget(CDialog& dialog, int id) {
@@ -187,20 +173,6 @@ private:
         if (w == nullptr) throw std::runtime_error("no control " + std::to_string(id));
         return *w;
     }
-    // An edit's text as its widget shows it; any other control's as the layer reads it.
-    static CString Feldtext(CDialog& dialog, int id) {
-        if (auto* feld = qobject_cast<QLineEdit*>(&Widget(dialog, id)))
-            return AlsCString(feld->text());
-        CString text;
-        dialog.GetDlgItemText(id, text);
-        return text;
-    }
-
-    CDialog* m_haupt = nullptr;
-    CDialog* m_vorn = nullptr;
-    std::function<void(UINT)> m_unterdialog;
-    std::vector<Meldung> m_meldungen;
-    Enddaten m_ende;
 };
 
 }  // namespace
