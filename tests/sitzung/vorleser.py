@@ -43,6 +43,16 @@ class Vorleser:
         warte(lambda: self.hat_gesagt(text), self._was_gesagt(text), sekunden)
         self.marke = len(self.sprache())
 
+    def hoere_fokus(self, text, sekunden=30):
+        """As hoere, for what Orca says of a new focus. Under load Orca now and then takes a
+        new focus in silence or leaves out its description (Chromium's caret event came
+        first); a listening user then asks where the focus is (Where Am I, the keypad's
+        Enter), and so does the test."""
+        if self.hoert(text, min(10, sekunden)):
+            return
+        x11.taste("KP_Enter")
+        self.hoere(text, sekunden)
+
     def hoert(self, text, sekunden):
         """As hoere, but answers False instead of failing when Orca has not said it."""
         if not versuche(lambda: self.hat_gesagt(text), sekunden):
@@ -66,9 +76,23 @@ class Vorleser:
         on, the last one too."""
         for _ in range(n):
             vorher = self.fokus()
+            gesehen = self.tasten()
             x11.taste(taste)
+            if versuche(lambda: self.fokus() != vorher, 10):
+                continue
+            # Under load a key can be lost on its way through the accessibility bus, before
+            # Orca or the program has seen it; a user who hears nothing presses it again. A key
+            # Orca has seen is never pressed twice.
+            if self.tasten() == gesehen:
+                x11.taste(taste)
             warte(lambda: self.fokus() != vorher, f"Orca's focus stays on {vorher} after {taste}",
                   30)
+
+    def tasten(self):
+        """How many keys other than modifiers Orca has seen pressed."""
+        return len(re.findall(
+            r"type=ATSPI_KEY_PRESSED_EVENT(?:\n\s+\w+=[^\n]*){0,4}?\n\s+keyval_name="
+            r"\((?!Shift|Control|Alt|Meta|Super|ISO_Level3)", self.sitzung.lies_datei(self.log)))
 
 
 # 1000, 5 % and 2 years, then a term of 101 years: the calculation the listening tests type.

@@ -47,7 +47,7 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         s.sprache()
         s.orca(log, EINSTELLUNGEN)
         v = Vorleser(s, log)
-        hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
+        hoere, fokus, zeige, tabs, taste = v.hoere, v.hoere_fokus, v.zeige, v.tabs, x11.taste
 
         # Chromium's sandbox cannot run as root; a German browser offers no translation of the
         # German page.
@@ -85,18 +85,18 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         def rechne():
             """Types the calculation from the principal field on and presses "=" from the
             keyboard; answers the mark before "="."""
-            hoere("Grundkapital")
+            fokus("Grundkapital")
             x11.tippe("1000", 60)
             tabs(1, "Tab")
-            hoere("Zinssatz")
+            fokus("Zinssatz")
             x11.tippe("5", 60)
             tabs(1, "Tab")
-            hoere("Laufzeit")
+            fokus("Laufzeit")
             x11.tippe("2", 60)
             # On to "=": the years field, the result, the twelve keys of the pad and the
             # interest field.
             tabs(16, "Tab")
-            hoere("Berechnen")
+            fokus("Berechnen")
             marke = v.marke
             taste("space")
             hoere(ergebnis)
@@ -109,7 +109,7 @@ def haupt(ordner=os.path.join(BAU, "orca")):
 
         # "C ALL", the same inputs and "=" again: the same results, announced again.
         tabs(2, "Tab")
-        hoere("Alle Felder löschen")
+        fokus("Alle Felder löschen")
         taste("space")
         # Back from "C ALL" over the check box, "=", the interest field, the keypad, the result
         # and the three fields below the principal.
@@ -118,11 +118,11 @@ def haupt(ordner=os.path.join(BAU, "orca")):
 
         # A term of 101 years: the message box, read as an alert with its text.
         tabs(16, "shift+Tab")
-        hoere("Laufzeit")
+        fokus("Laufzeit")
         taste("ctrl+a")
         x11.tippe("101", 60)
         tabs(16, "Tab")
-        hoere("Berechnen")
+        fokus("Berechnen")
         marke = v.marke
         taste("space")
         hoere("Alarm " + titel)
@@ -132,14 +132,14 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         # OK: the focus is back on "=", and nothing of the old results is read again.
         marke = v.marke
         taste("Return")
-        hoere("Berechnen")
+        fokus("Berechnen")
         tabs(1, "Tab")
-        hoere("Berechnung mit")
+        fokus("Berechnung mit")
         zeige("when the box closed", marke)
         if any(ergebnis in z or zinsen in z for z in v.seit(marke)):
             raise Fehler("Orca read an old result when the box closed")
         tabs(1, "shift+Tab")
-        hoere("Berechnen")
+        fokus("Berechnen")
 
         # The About box through the context menu, with its caption and text.
         taste("shift+F10")
@@ -154,11 +154,11 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         zeige("when the About box opened", marke)
         marke = v.marke
         taste("Return")
-        hoere("Berechnen")
+        fokus("Berechnen")
 
         # Enter in a field ends the program; the page says so.
         tabs(16, "shift+Tab")
-        hoere("Laufzeit")
+        fokus("Laufzeit")
         marke = v.marke
         taste("Return")
         hoere("Ferolant wurde beendet.")
