@@ -28,7 +28,10 @@ CString Utf8(const char* text) { return CString::FromUtf8(text); }
 
 class Konformitaet : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Neustart(); }
+
+    // The calculator's state at zero and a new driver, for each program run of a table's case.
+    void Neustart() {
         ModulzustandNeu();
         m_treiber = NeuerTreiber();
     }
@@ -96,8 +99,7 @@ TEST_F(Konformitaet, TastenfeldRechnetUndLoescht) {
 TEST_F(Konformitaet, MeldungKommtVorDemSchreibschritt) {
     for (const bool getippt : {false, true}) {
         SCOPED_TRACE(getippt ? "typed" : "keypad");
-        ModulzustandNeu();
-        m_treiber = NeuerTreiber();
+        Neustart();
         Laufe([&] {
             if (getippt) {
                 T().Tippe(IDC_LAUFZEIT, "10");
@@ -137,8 +139,7 @@ TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
     for (const Weg weg :
          {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
         SCOPED_TRACE(static_cast<int>(weg));
-        ModulzustandNeu();
-        m_treiber = NeuerTreiber();
+        Neustart();
         Laufe([&] {
             T().Tippe(IDC_ZINSSATZ, "3");
             const int vorher = T().Signaltoene();
@@ -175,8 +176,7 @@ TEST_F(Konformitaet, EnterImFeldBeendetNachDemLeseschritt) {
     for (const int id : {IDC_GRUNDKAPITAL, IDC_ZINSSATZ, IDC_LAUFZEIT, IDC_ZINSJAHRE, IDC_ERGEBNIS,
                          IDC_ZINSEN_NACH, IDC_ZINSESZINS}) {
         SCOPED_TRACE(id);
-        ModulzustandNeu();
-        m_treiber = NeuerTreiber();
+        Neustart();
         const bool beschreibbar =
             id != IDC_ERGEBNIS && id != IDC_ZINSEN_NACH && id != IDC_ZINSESZINS;
         Laufe([&] {
