@@ -138,6 +138,8 @@ mergeInto(LibraryManager.library, {
       var el = Ferolant.elemente[nummer];
       if (el && el.classList.contains('haken')) return el.querySelector('input');
       if (el && el.classList.contains('fenster')) return el.querySelector('.client');
+      if (el && el.classList.contains('liste'))
+        return el.querySelector('td[tabindex="0"], table[tabindex="0"]') || el;
       return el;
     },
 
@@ -369,8 +371,6 @@ mergeInto(LibraryManager.library, {
       bedienbar.dataset.nummer = nummer;
       if (!d.tabstopp) bedienbar.tabIndex = -1;
       bedienbar.disabled = d.gesperrt;
-    } else if (d.tabstopp) {
-      el.tabIndex = 0;
     }
     el.id = 'element-' + nummer;
     el.dataset.id = d.id;

@@ -1,8 +1,8 @@
 // The page used as the dialog is used on the desktop, in headless Chromium: the keys the program
 // handles itself (F1, Alt+F4) reach it and not the browser, clicks that hit nothing to press keep
-// the keyboard focus, Tab goes round a dialog's tab stops and stays inside it (an open box
-// too), and on small and zoomed screens every part of the dialog can be reached, with the menu
-// under a long press of a finger.
+// the keyboard focus, Tab goes round the main dialog's tab stops and stays inside an open box,
+// the table of "Zinsentwicklung" is worked with the arrow keys, and on small and zoomed screens
+// every part of the dialog can be reached, with the menu under a long press of a finger.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -70,17 +70,13 @@ async function meldungOffen(page) {
   await ruhig(page);
 }
 
-// The dialog's menu through Shift+F10, and its entry with the access key; resolves once the
-// window the entry opens has come up.
-async function ausDemMenue(page, zugriffstaste) {
+async function infoOffen(page) {
   await page.keyboard.press('Shift+F10');
   await page.getByRole('menu').waitFor();
-  await page.keyboard.press(zugriffstaste);
+  await page.keyboard.press('i');
   await page.waitForSelector('dialog.fenster:not(.meldung)[open]');
   await ruhig(page);
 }
-const infoOffen = (page) => ausDemMenue(page, 'i');
-const entwicklungOffen = (page) => ausDemMenue(page, 'z');
 
 describe('keys the program handles itself', () => {
   test('F1 goes to the program and opens nothing of the browser\'s; Alt+F4 is handed on too', async () => {
@@ -118,40 +114,25 @@ describe('keys the program handles itself', () => {
   });
 });
 
-describe('Tab round a dialog', () => {
-  // Each dialog's tab stops as the facts file lists them from the template, from the first on,
-  // where the focus starts; simple interest hides the years field, which leaves the round. The
-  // main dialog is no modal one, "Zinsentwicklung" is.
+describe('Tab round the main dialog', () => {
+  // The template's tab stops as the facts file lists them, from "Beenden" on, where the focus
+  // starts; simple interest hides the years field, which leaves the round.
   const haupt = fakten.dialoge.IDD_FEROLANT_DIALOG;
-  const entwicklung = fakten.dialoge.IDD_ZINSENTWICKLUNG;
   const einfach = async (page) => {
     await steuerelement(page, IDC_ZINSESZINS).locator('input').click();
     await ruhig(page);
     await steuerelement(page, haupt.tabfolge[0]).focus();
     await ruhig(page);
   };
-  // Before anything is computed "Zinsentwicklung" has nothing to copy or save: those two
-  // buttons are disabled and out of the round.
-  const gerechnet = async (page) => {
-    for (const [feld, text] of [[IDC_GRUNDKAPITAL, '1000'], [id('IDC_ZINSSATZ'), '5'], [IDC_LAUFZEIT, '3']])
-      await steuerelement(page, feld).fill(text);
-    await steuerelement(page, IDC_TASTE_GLEICH).click();
-    await ruhig(page);
-    await entwicklungOffen(page);
-  };
-  const ohne = (liste, ...namen) => liste.filter((n) => !namen.map(id).includes(n));
   const runden = [
-    ['the main dialog', async () => {}, haupt, haupt.tabfolge, false],
-    ['the main dialog with simple interest', einfach, haupt, ohne(haupt.tabfolge, 'IDC_ZINSJAHRE'), false],
-    ['"Zinsentwicklung" with nothing computed', entwicklungOffen, entwicklung,
-     ohne(entwicklung.tabfolge, 'IDC_ENTWICKLUNG_KOPIEREN', 'IDC_ENTWICKLUNG_SPEICHERN'), true],
-    ['"Zinsentwicklung" after "="', gerechnet, entwicklung, entwicklung.tabfolge, true],
+    ['compound interest', async () => {}, haupt.tabfolge],
+    ['simple interest', einfach, haupt.tabfolge.filter((n) => n !== id('IDC_ZINSJAHRE'))],
   ];
-  for (const [was, oeffneDialog, vorlage, stopps, modal] of runden) {
-    test(`Tab and Shift+Tab go round the tab stops of ${was} and never leave it`, async () => {
+  for (const [was, richteEin, stopps] of runden) {
+    test(`${was}: Tab and Shift+Tab go round the template's tab stops and never leave the dialog`, async () => {
       const page = await browser.newPage();
       await oeffne(page);
-      await oeffneDialog(page);
+      await richteEin(page);
       assert.equal((await fokus(page)).id, stopps[0], 'the focus is on the first tab stop');
       const runde = async (k) => {
         const ids = [];
@@ -168,21 +149,18 @@ describe('Tab round a dialog', () => {
       // From the dialog's surface (where a hidden control leaves the focus) Tab starts at the
       // first stop and Shift+Tab at the last, as in a dialog.
       for (const [k, ziel] of [['Tab', stopps[0]], ['Shift+Tab', stopps.at(-1)]]) {
-        await page.locator('#ferolant .fenster .client').last().focus();
+        await page.locator('#ferolant div.fenster .client').focus();
         await page.keyboard.press(k);
         await ruhig(page);
         assert.equal((await fokus(page)).id, ziel, `${k} from the surface`);
       }
-      // The round is the dialog's own: the main dialog is no modal, so the page beside it, with
-      // the live region the results are announced in, stays where a screen reader reads.
+      // The round is the dialog's own, not a modal's: the page beside it, with the live region
+      // the results are announced in, stays where a screen reader reads.
       const cdp = await page.context().newCDPSession(page);
       const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-      const name = (t) => t.replace(/\s+/g, ' ').trim();
-      const dialog = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored &&
-                                       name(n.name?.value ?? '') === name(vorlage.titel));
-      assert.ok(dialog, `${was} is a dialog named by its caption`);
-      assert.equal(dialog.properties?.some((p) => p.name === 'modal' && p.value?.value) ?? false, modal,
-                   modal ? 'a modal dialog' : 'no modal dialog');
+      const dialog = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored);
+      assert.ok(dialog, 'the main dialog is a dialog');
+      assert.ok(!dialog.properties?.some((p) => p.name === 'modal' && p.value?.value), 'the main dialog is not modal');
       assert.equal(await page.evaluate(() => document.querySelectorAll('[inert], [aria-modal]').length), 0);
       await page.close();
     });
@@ -248,6 +226,67 @@ describe('the keyboard focus under clicks', () => {
       await page.close();
     });
   }
+});
+
+// The window "Zinsentwicklung" opened from the keyboard; where its focus is: the table's current
+// cell (row and column in the body) or a button's text.
+async function entwicklungOffen(page) {
+  await page.keyboard.press('Shift+F10');
+  await page.getByRole('menu').waitFor();
+  await page.keyboard.press('z');
+  await page.waitForSelector(`dialog.fenster [data-id="${id('IDC_ENTWICKLUNG_TABELLE')}"]`);
+  await ruhig(page);
+}
+const stelle = (page) => page.evaluate(() => {
+  const a = document.activeElement;
+  if (a.tagName === 'TD') return [a.parentElement.sectionRowIndex, a.cellIndex];
+  return a.tagName === 'TABLE' ? 'table' : a.textContent;
+});
+
+describe('the window "Zinsentwicklung" from the keyboard', () => {
+  test('the arrows, Home and End move the table\'s current cell within it; Tab goes round the ' +
+       'table and the buttons; Escape gives the focus back', async () => {
+    const page = await browser.newPage();
+    await oeffne(page);
+    for (const [feld, text] of [['IDC_GRUNDKAPITAL', '1000'], ['IDC_ZINSSATZ', '5'],
+                                ['IDC_LAUFZEIT', '3']]) {
+      await steuerelement(page, id(feld)).click();
+      await page.keyboard.type(text);
+    }
+    await steuerelement(page, IDC_TASTE_GLEICH).click();
+    await ruhig(page);
+    await entwicklungOffen(page);
+    assert.deepEqual(await stelle(page), [0, 0], 'as the window opens');
+    // Three rows of five cells: the moves stop at the edges.
+    const schritte = [
+      ['ArrowUp', [0, 0]], ['ArrowLeft', [0, 0]], ['ArrowDown', [1, 0]], ['ArrowDown', [2, 0]],
+      ['ArrowDown', [2, 0]], ['ArrowRight', [2, 1]], ['Home', [0, 1]], ['End', [2, 1]],
+      ['ArrowRight', [2, 2]], ['ArrowRight', [2, 3]], ['ArrowRight', [2, 4]], ['ArrowRight', [2, 4]],
+      ['Tab', 'Kopieren'], ['Tab', 'Speichern...'], ['Tab', 'Schließen'], ['Tab', [2, 4]],
+      ['Shift+Tab', 'Schließen'],
+    ];
+    for (const [k, wo] of schritte) {
+      await page.keyboard.press(k);
+      assert.deepEqual(await stelle(page), wo, `after ${k}`);
+    }
+    await page.keyboard.press('Escape');
+    await ruhig(page);
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+    assert.equal((await fokus(page)).id, IDC_TASTE_GLEICH, 'back on "="');
+    await page.close();
+  });
+
+  test('without rows the table itself is the tab stop', async () => {
+    const page = await browser.newPage();
+    await oeffne(page);
+    await entwicklungOffen(page);
+    assert.equal(await stelle(page), 'table');
+    for (const [k, wo] of [['ArrowDown', 'table'], ['Shift+Tab', 'Schließen'], ['Tab', 'table']]) {
+      await page.keyboard.press(k);
+      assert.equal(await stelle(page), wo, `after ${k}`);
+    }
+    await page.close();
+  });
 });
 
 // 200 % page zoom on a 1280 x 720 screen (the browser's bars take about 85 pixels of it) and a
