@@ -24,6 +24,7 @@ import shutil
 import subprocess
 import sys
 
+from pakete import msi_tabelle
 from verknuepfung import lesen as verknuepfung_lesen
 
 from sitzung import Fehler, Pruefungen, Sitzung, lauf
@@ -40,19 +41,15 @@ def wine(*befehl, umgebung=None):
                           env=dict(os.environ, **(umgebung or {})))
 
 
-def winpfad(pfad):
-    return subprocess.run(["winepath", "-w", pfad], capture_output=True, text=True,
-                          check=True).stdout.strip()
-
-
-def unixpfad(pfad):
-    return subprocess.run(["winepath", "-u", pfad], capture_output=True, text=True,
+def winepath(art, pfad):
+    """PFAD as Wine names it: ART -w the Windows path of a Unix one, -u the other way."""
+    return subprocess.run(["winepath", art, pfad], capture_output=True, text=True,
                           check=True).stdout.strip()
 
 
 def msiexec(art, msi, umgebung=None):
     """msiexec /i or /x without a user interface; its exit status and error output."""
-    r = wine("msiexec", art, winpfad(msi), "/qn", umgebung=umgebung)
+    r = wine("msiexec", art, winepath("-w", msi), "/qn", umgebung=umgebung)
     return r.returncode, r.stderr.decode(errors="replace")
 
 
@@ -72,10 +69,9 @@ def registry(schluessel):
     return schluessel_
 
 
-def msi_eigenschaft(msi, name):
-    tabelle = subprocess.run(["msiinfo", "export", msi, "Property"], capture_output=True,
-                             text=True, check=True).stdout.replace("\r", "")
-    return next(z.split("\t")[1] for z in tabelle.splitlines() if z.startswith(name + "\t"))
+def msi_wert(msi, tabelle, schluessel):
+    """The second field of the row of TABELLE whose first is SCHLUESSEL ("" if none)."""
+    return next((z[1] for z in msi_tabelle(msi, tabelle) if z[0] == schluessel), "")
 
 
 class Prefix:
@@ -144,7 +140,7 @@ def installation(arbeit, msi, replay, icon, skript, erwartet):
         # again before the uninstall.
         werkzeug = os.path.basename(replay)
         shutil.copy(replay, c.ordner)
-        r = wine(rf"{ORDNER}\{werkzeug}", "--window", winpfad(skript))
+        r = wine(rf"{ORDNER}\{werkzeug}", "--window", winepath("-w", skript))
         os.remove(os.path.join(c.ordner, werkzeug))
         ausgabe = r.stdout + r.stderr
         p(r.returncode == 0 and ausgabe == _roh(erwartet),
@@ -159,10 +155,10 @@ def installation(arbeit, msi, replay, icon, skript, erwartet):
               rf"the Start-menu shortcut starts {ORDNER}\Ferolant.exe (it names "
               f"{felder.get('target')})")
             symbol = felder.get("icon", "")
-            p(symbol and _roh(unixpfad(symbol)) == _roh(icon),
+            p(symbol and _roh(winepath("-u", symbol)) == _roh(icon),
               f"the shortcut's icon ({symbol}) is the program's")
 
-        produkt = msi_eigenschaft(msi, "ProductCode")
+        produkt = msi_wert(msi, "Property", "ProductCode")
         # The key itself comes first, before any below it.
         eintrag = next(iter((registry(rf"{UNINSTALL}\{produkt}") or {}).values()), {})
         print(f"the entry under installed programs: {eintrag}")
@@ -218,11 +214,7 @@ def aktualisierung(arbeit, *reihe):
           f"msiexec /i {os.path.basename(aelter)} over the newer one is refused (status {status})")
         p('action L"LaunchConditions" returned 1603' in fehler,
           f"the launch condition refuses it:\n{fehler[-2000:]}")
-        bedingungen = subprocess.run(["msiinfo", "export", aelter, "LaunchCondition"],
-                                     capture_output=True, text=True,
-                                     check=True).stdout.replace("\r", "")
-        meldung = next((z.split("\t")[1] for z in bedingungen.splitlines()
-                        if z.startswith("NOT NEUEREVERSION\t")), "")
+        meldung = msi_wert(aelter, "LaunchCondition", "NOT NEUEREVERSION")
         print(f"the message it shows: {meldung}")
         p(meldung.startswith("Eine neuere Version von Ferolant ist bereits installiert"),
           f"the message it shows: \"{meldung}\"")

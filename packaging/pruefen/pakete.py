@@ -45,7 +45,7 @@ def pruefsummen(dist):
     with open(os.path.join(dist, "SHA256SUMS")) as f:
         zeilen = [z.split(None, 1) for z in f.read().splitlines()]
     for summe, name in zeilen:
-        echt = hashlib.sha256(_lesen(os.path.join(dist, name.lstrip("*")))).hexdigest()
+        echt = hashlib.sha256(_roh(os.path.join(dist, name.lstrip("*")))).hexdigest()
         print(f"{name}: {echt}")
         if echt != summe:
             raise Fehler(f"SHA256SUMS gives {name} as {summe}, it is {echt}")
@@ -138,16 +138,20 @@ def zip_inhalt(zip_):
 def windows_text(datei, quelle):
     """A text beside Ferolant.exe is the source's for Notepad: a UTF-8 byte order mark and CR LF
     at every line end."""
-    with open(quelle, "rb") as f:
-        erwartet = b"\xef\xbb\xbf" + f.read().replace(b"\n", b"\r\n")
-    if _lesen(datei) != erwartet:
+    if _roh(datei) != b"\xef\xbb\xbf" + _roh(quelle).replace(b"\n", b"\r\n"):
         raise Fehler(f"{datei} is not {quelle} with a byte order mark and CR LF line ends")
+
+
+def msi_tabelle(msi, name):
+    """The rows of a table of the MSI, each a list of its fields (msiinfo's export: the column
+    names, their types and the table's key come first)."""
+    zeilen = _text(["msiinfo", "export", msi, name]).replace("\r", "").splitlines()
+    return [z.split("\t") for z in zeilen[3:]]
 
 
 def msi_dateien(msi, *namen):
     """The MSI's File table installs these files (beside Ferolant.exe, in its one folder)."""
-    tabelle = _text(["msiinfo", "export", msi, "File"]).replace("\r", "").splitlines()
-    da = [z.split("\t")[2] for z in tabelle[3:] if z.count("\t") >= 2]
+    da = [zeile[2] for zeile in msi_tabelle(msi, "File")]
     print("the MSI installs: " + ", ".join(da))
     fehlt = [n for n in namen if n not in da]
     if fehlt:
