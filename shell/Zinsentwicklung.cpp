@@ -1,7 +1,5 @@
 #include "Zinsentwicklung.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,13 +9,6 @@
 #include "Afx.h"
 #include "Zahlen.h"
 #include "resource.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -74,73 +65,6 @@ std::string CsvZelle(const CString& text) {
         zelle += c;
     }
     return zelle + '"';
-}
-
-#ifdef _WIN32
-int Oeffne(const std::filesystem::path& pfad) {
-    return ::_wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-int Schreibe(int datei, const char* daten, std::size_t laenge) {
-    return ::_write(datei, daten, static_cast<unsigned int>(laenge));
-}
-int Sichere(int datei) { return ::_commit(datei); }
-int Schliesse(int datei) { return ::_close(datei); }
-#else
-int Oeffne(const std::filesystem::path& pfad) {
-    return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-ssize_t Schreibe(int datei, const char* daten, std::size_t laenge) {
-    return ::write(datei, daten, laenge);
-}
-int Sichere(int datei) { return ::fsync(datei); }
-int Schliesse(int datei) { return ::close(datei); }
-#endif
-
-std::error_code Systemfehler() { return {errno, std::generic_category()}; }
-
-// Writes all of inhalt into the new file datei and closes it; the first failure counts.
-std::error_code FuelleUndSchliesse(int datei, std::string_view inhalt) {
-    std::error_code fehler;
-    std::size_t geschrieben = 0;
-    while (!fehler && geschrieben < inhalt.size()) {
-        const auto n = Schreibe(datei, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n > 0) {
-            geschrieben += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            fehler = Systemfehler();
-        } else if (n == 0) {
-            fehler = std::make_error_code(std::errc::io_error);
-        }
-    }
-    if (!fehler && Sichere(datei) != 0) fehler = Systemfehler();
-    if (Schliesse(datei) != 0 && !fehler) fehler = Systemfehler();
-    return fehler;
-}
-
-std::error_code SchreibeDaneben(const std::filesystem::path& ziel, std::string_view inhalt) {
-    std::error_code fehler;
-    if (!ziel.has_filename() || std::filesystem::is_directory(ziel, fehler))
-        return std::make_error_code(std::errc::is_a_directory);
-    // A helper name that nobody else holds: taken only when the file does not exist yet.
-    for (int versuch = 0; versuch < 1000; ++versuch) {
-        std::filesystem::path hilfe = ziel;
-        hilfe += '.';
-        hilfe += std::to_string(versuch);
-        hilfe += ".tmp";
-        const int datei = Oeffne(hilfe);
-        if (datei < 0) {
-            if (errno == EEXIST) continue;
-            return Systemfehler();
-        }
-        fehler = FuelleUndSchliesse(datei, inhalt);
-        if (!fehler) std::filesystem::rename(hilfe, ziel, fehler);
-        if (fehler) {
-            std::error_code egal;
-            std::filesystem::remove(hilfe, egal);
-        }
-        return fehler;
-    }
-    return std::make_error_code(std::errc::file_exists);
 }
 
 }  // namespace
@@ -219,13 +143,13 @@ CString Diagrammname(const Zinsverlauf& verlauf) {
     return Stringvorlage(IDS_DIAGRAMM_NAME, {von, auf, CString(std::to_string(verlauf.jahre))});
 }
 
-std::optional<CString> SpeichereCsv(const Zinsverlauf& verlauf, const std::filesystem::path& ziel) {
-    const std::error_code fehler = SchreibeDaneben(ziel, CsvText(verlauf));
+std::optional<CString> SpeichereCsv(const Zinsverlauf& verlauf, const datei::Pfad& ziel) {
+    const std::error_code fehler = datei::SchreibeGanz(ziel, CsvText(verlauf));
     if (!fehler) return std::nullopt;
     return Speicherfehler(ziel, fehler);
 }
 
-CString Speicherfehler(const std::filesystem::path& ziel, std::error_code fehler) {
+CString Speicherfehler(const datei::Pfad& ziel, std::error_code fehler) {
     struct Grund {
         std::errc fehler;
         unsigned int text;
@@ -254,7 +178,6 @@ CString Speicherfehler(const std::filesystem::path& ziel, std::error_code fehler
 #endif
     if (grund.IsEmpty())
         grund = Stringvorlage(IDS_GRUND_ANDERER, {CString(std::to_string(fehler.value()))});
-    const std::u8string name = ziel.filename().u8string();
-    const CString datei = CString::FromUtf8(std::string(name.begin(), name.end()));
-    return Stringvorlage(IDS_CSV_NICHT_GESPEICHERT, {datei, grund});
+    return Stringvorlage(IDS_CSV_NICHT_GESPEICHERT,
+                         {CString::FromUtf8(datei::NameUtf8(ziel)), grund});
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "CString.h"
+#include "Datei.h"
 #include "Zinsverlauf.h"
 
 // Whether the last "=" left rows to show.
@@ -38,10 +38,10 @@ CString Diagrammname(const Zinsverlauf& verlauf);
 // Writes the CSV to ziel through a file beside it that is renamed into place, so that a
 // failure leaves neither a half-written file nor the helper file. Returns the German message
 // that names the reason when it fails.
-std::optional<CString> SpeichereCsv(const Zinsverlauf& verlauf, const std::filesystem::path& ziel);
+std::optional<CString> SpeichereCsv(const Zinsverlauf& verlauf, const datei::Pfad& ziel);
 
 // The message for a file that could not be written, from the system's error.
-CString Speicherfehler(const std::filesystem::path& ziel, std::error_code fehler);
+CString Speicherfehler(const datei::Pfad& ziel, std::error_code fehler);
 
 // A text of the string table with %1, %2, ... replaced by the given texts.
 CString Stringvorlage(unsigned int id, std::initializer_list<CString> teile);

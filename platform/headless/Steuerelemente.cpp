@@ -87,6 +87,6 @@ INT_PTR CFileDialog::DoModal() {
     std::optional<std::filesystem::path> pfad;
     if (treiber) pfad = treiber(*this);
     if (!pfad) return IDCANCEL;
-    m_pfad = *pfad;
+    m_pfad = pfad->native();
     return IDOK;
 }

@@ -6,9 +6,8 @@
 //                         only taken once the user agreed to replace it.
 #pragma once
 
-#include <filesystem>
-
 #include "CString.h"
+#include "Datei.h"
 #include "Grundtypen.h"
 #include "Wnd.h"
 
@@ -40,7 +39,7 @@ public:
 
     // The chosen file as the system names it: a path, not a Windows-1252 text, so that every
     // name the system allows can be written to.
-    std::filesystem::path GetPathName() const { return m_pfad; }
+    datei::Pfad GetPathName() const { return m_pfad; }
 
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;
@@ -51,5 +50,5 @@ public:
     CWnd* m_pParentWnd;
 
 protected:
-    std::filesystem::path m_pfad;
+    datei::Pfad m_pfad;
 };

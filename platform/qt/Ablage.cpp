@@ -1,5 +1,6 @@
 // The clipboard, the save dialog and the drawing of owner-drawn controls on Qt.
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -46,7 +47,7 @@ INT_PTR CFileDialog::DoModal() {
     dialog.setDefaultSuffix(AlsQString(m_strDefExt));
     if (!(m_dwFlags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-    m_pfad = std::filesystem::path(dialog.selectedFiles().front().toStdU16String());
+    m_pfad = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
     return IDOK;
 }
 

@@ -132,7 +132,7 @@ INT_PTR CFileDialog::DoModal() {
     if (!eingerichtet) ferolant_seite_downloads(kDownloads);
     eingerichtet = true;
     const std::string name = m_strFileName.IsEmpty() ? "Download" : m_strFileName.ToUtf8();
-    m_pfad = std::filesystem::path(kDownloads) / name;
+    m_pfad = (std::filesystem::path(kDownloads) / name).native();
     return IDOK;
 }
 

@@ -23,6 +23,7 @@ struct Eintrag {
     bool dialog = false;            // messages go through CWnd::WindowProc
     UINT vorlage = 0;               // a dialog's template
     bool edit = false;              // typed characters are kept inside Windows-1252
+    bool liste = false;             // a list view: a screen reader hears of its rows
     wchar_t hoheHaelfte = 0;        // first half of a surrogate pair typed into an edit
 };
 
@@ -51,17 +52,18 @@ void Entfernen(HWND hWnd) {
 
 LRESULT CALLBACK SteuerelementProzedur(HWND, UINT, WPARAM, LPARAM);
 
-bool IstEdit(HWND hWnd) {
-    wchar_t klasse[16] = {};
-    GetClassNameW(hWnd, klasse, 16);
-    return lstrcmpiW(klasse, L"Edit") == 0;
+bool IstKlasse(HWND hWnd, const wchar_t* name) {
+    wchar_t klasse[32] = {};
+    GetClassNameW(hWnd, klasse, 32);
+    return lstrcmpiW(klasse, name) == 0;
 }
 
 // A control of this thread joins the table with its procedure replaced.
 Eintrag& Uebernehmen(HWND hWnd) {
     Eintrag& e = Tabelle()[hWnd];
     if (e.original == nullptr) {
-        e.edit = IstEdit(hWnd);
+        e.edit = IstKlasse(hWnd, WC_EDITW);
+        e.liste = IstKlasse(hWnd, WC_LISTVIEWW);
         e.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SteuerelementProzedur)));
     }
@@ -122,9 +124,13 @@ LRESULT CALLBACK SteuerelementProzedur(HWND hWnd, UINT message, WPARAM wParam, L
     }
     switch (message) {
         case WM_GETOBJECT:
-            if (const Eintrag* d = Finde(GetParent(hWnd)); d != nullptr && d->dialog) {
+            // A control of a dialog, or a part of one (a list view's header).
+            for (HWND eltern = GetParent(hWnd); eltern != nullptr; eltern = GetParent(eltern)) {
+                const Eintrag* d = Finde(eltern);
+                if (d == nullptr || !d->dialog) continue;
                 LRESULT antwort = 0;
                 if (Zugangsobjekt(hWnd, d->vorlage, wParam, lParam, antwort)) return antwort;
+                break;
             }
             break;
         case WM_SETTEXT:
@@ -150,6 +156,11 @@ LRESULT CALLBACK SteuerelementProzedur(HWND hWnd, UINT message, WPARAM wParam, L
             Einfuegen(hWnd);
             return 0;
         }
+    }
+    if (e->liste) {
+        const LRESULT result = CallWindowProcW(original, hWnd, message, wParam, lParam);
+        ListeGeaendert(hWnd, message, wParam, result);
+        return result;
     }
     return CallWindowProcW(original, hWnd, message, wParam, lParam);
 }
@@ -181,6 +192,8 @@ LRESULT CALLBACK DialogFensterProzedur(HWND hWnd, UINT message, WPARAM wParam, L
     }
     const UINT vorlage = e->vorlage;
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    if (message == WM_NOTIFY && lParam != 0)
+        Benachrichtigt(*reinterpret_cast<const NMHDR*>(lParam));
     // What a command changed is told once it has run to its end, not from inside it.
     if (Nachrichtenrahmen::Tiefe() == 1) MeldeAenderungen(hWnd, vorlage);
     return result;

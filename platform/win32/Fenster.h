@@ -4,6 +4,8 @@
 // inside Windows-1252.
 #pragma once
 
+#include <string>
+
 #include "DC.h"
 #include "Wnd.h"
 
@@ -21,6 +23,9 @@ CWnd* Objekt(HWND hWnd);
 
 // Makes wnd the layer object of a control of this thread (DDX_Control).
 void Anbinden(HWND hWnd, CWnd* wnd);
+
+// The text of a list view's cell, whole.
+std::wstring Zellentext(HWND liste, int zeile, int spalte);
 
 // The layer object of a font handle, living as long as the program.
 CFont* SchriftObjekt(HFONT schrift);

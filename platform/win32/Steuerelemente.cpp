@@ -31,6 +31,20 @@ CFont* SchriftObjekt(HFONT schrift) {
     return &f;
 }
 
+std::wstring Zellentext(HWND liste, int zeile, int spalte) {
+    std::vector<wchar_t> puffer(256);
+    for (;;) {
+        LVITEMW zelle{};
+        zelle.iSubItem = spalte;
+        zelle.pszText = puffer.data();
+        zelle.cchTextMax = static_cast<int>(puffer.size());
+        const auto laenge = static_cast<std::size_t>(SendMessageW(
+            liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(zeile), reinterpret_cast<LPARAM>(&zelle)));
+        if (laenge + 1 < puffer.size()) return {puffer.data(), laenge};
+        puffer.resize(puffer.size() * 2);
+    }
+}
+
 }  // namespace win32
 
 CFont* CWnd::GetFont() const {
@@ -79,19 +93,7 @@ int CListCtrl::GetItemCount() const {
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    std::vector<wchar_t> puffer(256);
-    for (;;) {
-        LVITEMW zelle{};
-        zelle.iSubItem = nSubItem;
-        zelle.pszText = puffer.data();
-        zelle.cchTextMax = static_cast<int>(puffer.size());
-        const auto laenge = static_cast<std::size_t>(
-            SendMessageW(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem),
-                         reinterpret_cast<LPARAM>(&zelle)));
-        if (laenge + 1 < puffer.size())
-            return win32::Schmal(puffer.data(), static_cast<int>(laenge));
-        puffer.resize(puffer.size() * 2);
-    }
+    return win32::Schmal(win32::Zellentext(m_hWnd, nItem, nSubItem));
 }
 
 // --- The save dialog
@@ -120,7 +122,7 @@ INT_PTR CFileDialog::DoModal() {
     ofn.Flags = m_dwFlags | OFN_EXPLORER | OFN_NOCHANGEDIR;
     const BOOL gewaehlt = m_bOpenFileDialog ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
     if (!gewaehlt) return IDCANCEL;
-    m_pfad = std::filesystem::path(std::wstring(datei.data()));
+    m_pfad = datei.data();
     return IDOK;
 }
 

@@ -1,7 +1,8 @@
 // Ferolant.exe as a screen reader meets it: this process runs beside the program, reads every
 // control through MSAA (name, role, value, description, state) and listens for the program's
 // WinEvents while a calculation is typed, "=" pressed, the check box turned and a message box
-// opened. What it should read comes from the names table, the resource script and the same
+// opened; then it opens "Zinsentwicklung" and reads its table row by row, its chart and its
+// buttons. What it should read comes from the names table, the resource script and the same
 // steps played against the dialog in memory; what it read and received is printed.
 #include <oleacc.h>
 #include <tlhelp32.h>
@@ -26,6 +27,8 @@
 #include "Kennungen.h"
 #include "Ressourcen.h"
 #include "Win32Text.h"
+#include "Zinsentwicklung.h"
+#include "Zinsverlauf.h"
 
 using namespace replay;
 
@@ -172,11 +175,17 @@ bool IstAenderung(DWORD art) {
            art == kEventLiveRegionChanged;
 }
 
+// Changes, and a row of a list that took the focus or the selection, are read as they arrive.
+bool WirdGelesen(const Ereignis& e) {
+    return IstAenderung(e.art) ||
+           ((e.art == EVENT_OBJECT_FOCUS || e.art == EVENT_OBJECT_SELECTION) && e.kind > 0);
+}
+
 void LiesOffene() {
     while (!g_offen.empty()) {
         Ereignis e = g_offen.front();
         g_offen.pop_front();
-        if (IstAenderung(e.art)) {
+        if (WirdGelesen(e)) {
             IAccessible* objekt = nullptr;
             VARIANT kind;
             VariantInit(&kind);
@@ -269,11 +278,13 @@ std::string Ereignisname(DWORD art) {
 
 // --- the dialog as the template describes it
 
-const Dialogvorlage& Vorlage() {
+const Dialogvorlage& Vorlage(std::uint16_t id = IDD_FEROLANT_DIALOG) {
     static const Ressourcen ressourcen(FerolantRessourcen());
-    static const std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(IDD_FEROLANT_DIALOG);
-    if (!vorlage) throw std::runtime_error("template 102 is missing");
-    return *vorlage;
+    static std::map<std::uint16_t, Dialogvorlage> vorlagen;
+    if (auto it = vorlagen.find(id); it != vorlagen.end()) return it->second;
+    std::optional<Dialogvorlage> vorlage = ressourcen.Dialog(id);
+    if (!vorlage) throw std::runtime_error("template " + std::to_string(id) + " is missing");
+    return vorlagen.emplace(id, std::move(*vorlage)).first->second;
 }
 
 const DialogElement* ElementMitId(int id) {
@@ -364,7 +375,14 @@ struct Erwartung {
     std::vector<Meldungstext> meldungen;
 };
 
-std::vector<Erwartung> ImSpeicher() {
+// What "Zinsentwicklung" shows after the last step, with the names of its columns and chart.
+struct Entwicklungsbild {
+    Entwicklung entwicklung;
+    std::vector<std::string> spalten;
+    std::string diagramm;
+};
+
+std::vector<Erwartung> ImSpeicher(Entwicklungsbild& bild) {
     std::vector<Erwartung> erwartet;
     Sammler sammler;
     std::string fehler;
@@ -377,6 +395,9 @@ std::vector<Erwartung> ImSpeicher() {
                 s.tun(ziel);
                 erwartet.push_back({ziel.Zeige(), sammler.meldungen});
             }
+            bild.entwicklung = ziel.Zinsentwicklung();
+            for (const CString& name : Spaltennamen()) bild.spalten.push_back(name.ToUtf8());
+            bild.diagramm = Diagrammname(g_Zinsverlauf).ToUtf8();
         },
         fehler);
     if (!gelaufen) throw std::runtime_error("the dialog in memory: " + fehler);
@@ -470,10 +491,10 @@ size_t AnzahlEreignisse() {
     return g_ereignisse.size();
 }
 
-// Waits until an event of this kind for the control has arrived since ab, whose object then
-// read as wanted; false after the deadline.
-bool WarteAuf(size_t ab, DWORD art, HWND control,
-              const std::function<bool(const Gelesen&)>& passt) {
+// Waits until an event of this kind for the control (or its child) has arrived since ab, whose
+// object then read as wanted; false after the deadline.
+bool WarteAuf(size_t ab, DWORD art, HWND control, const std::function<bool(const Gelesen&)>& passt,
+              LONG kind = CHILDID_SELF) {
     const ULONGLONG frist = GetTickCount64() + g_ereignisGeduldMs;
     for (;;) {
         {
@@ -481,7 +502,7 @@ bool WarteAuf(size_t ab, DWORD art, HWND control,
             for (size_t i = ab; i < g_ereignisse.size(); ++i) {
                 const Ereignis& e = g_ereignisse[i];
                 if (e.art == art && e.hWnd == control && e.objekt == OBJID_CLIENT &&
-                    passt(e.gelesen))
+                    e.kind == kind && passt(e.gelesen))
                     return true;
             }
         }
@@ -499,7 +520,7 @@ void DruckeEreignisse(size_t ab, size_t bis) {
         const Ereignis& e = g_ereignisse[i];
         std::printf("   event %s %s %d object %ld child %ld", Ereignisname(e.art).c_str(),
                     e.klasse.c_str(), e.id, static_cast<long>(e.objekt), static_cast<long>(e.kind));
-        if (IstAenderung(e.art))
+        if (WirdGelesen(e))
             std::printf(" name=%s value=%s", Zeige(e.gelesen.name).c_str(),
                         Zeige(e.gelesen.wert).c_str());
         std::printf("\n");
@@ -530,8 +551,216 @@ void DruckeSystem() {
     std::printf("-- UI Automation notifications here: %s\n", notification ? "yes" : "no");
 }
 
+// --- the window "Zinsentwicklung"
+
+std::string Rollenname(long rolle) {
+    switch (rolle) {
+        case ROLE_SYSTEM_LIST:
+            return "list";
+        case ROLE_SYSTEM_LISTITEM:
+            return "list item";
+        case ROLE_SYSTEM_COLUMNHEADER:
+            return "column header";
+        case ROLE_SYSTEM_GRAPHIC:
+            return "graphic";
+        case ROLE_SYSTEM_STATICTEXT:
+            return "text";
+        case ROLE_SYSTEM_PUSHBUTTON:
+            return "button";
+        case ROLE_SYSTEM_CLIENT:
+            return "client";
+        case ROLE_SYSTEM_DIALOG:
+            return "dialog";
+        default:
+            return std::to_string(rolle);
+    }
+}
+
+// The children of an object as a screen reader walks them: simple elements and objects alike.
+std::vector<Gelesen> Kinder(IAccessible* objekt) {
+    LONG anzahl = 0;
+    if (FAILED(objekt->get_accChildCount(&anzahl)) || anzahl <= 0) return {};
+    std::vector<VARIANT> kinder(static_cast<size_t>(anzahl));
+    LONG erhalten = 0;
+    if (FAILED(AccessibleChildren(objekt, 0, anzahl, kinder.data(), &erhalten))) return {};
+    std::vector<Gelesen> gelesen;
+    for (LONG i = 0; i < erhalten; ++i) {
+        VARIANT& kind = kinder[static_cast<size_t>(i)];
+        IAccessible* eigenes = nullptr;
+        if (kind.vt == VT_DISPATCH && kind.pdispVal != nullptr &&
+            SUCCEEDED(kind.pdispVal->QueryInterface(IID_IAccessible,
+                                                    reinterpret_cast<void**>(&eigenes)))) {
+            VARIANT selbst;
+            VariantInit(&selbst);
+            selbst.vt = VT_I4;
+            selbst.lVal = CHILDID_SELF;
+            gelesen.push_back(Lies(eigenes, selbst));
+            eigenes->Release();
+        } else if (kind.vt == VT_I4) {
+            gelesen.push_back(Lies(objekt, kind));
+        }
+        VariantClear(&kind);
+    }
+    return gelesen;
+}
+
+struct Objekt {
+    Gelesen selbst;
+    std::vector<Gelesen> kinder;
+};
+
+Objekt LiesMitKindern(HWND hWnd) {
+    Objekt o;
+    IAccessible* objekt = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hWnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&objekt))) ||
+        objekt == nullptr)
+        return o;
+    VARIANT selbst;
+    VariantInit(&selbst);
+    selbst.vt = VT_I4;
+    selbst.lVal = CHILDID_SELF;
+    o.selbst = Lies(objekt, selbst);
+    o.kinder = Kinder(objekt);
+    objekt->Release();
+    return o;
+}
+
+void Drucke(const char* was, const Gelesen& g) {
+    std::printf("%s: name=%s role=%s value=%s state=0x%lX\n", was, Zeige(g.name).c_str(),
+                Rollenname(g.rolle).c_str(), Zeige(g.wert).c_str(),
+                static_cast<unsigned long>(g.zustand));
+}
+
+// Opens the window through the system menu as the user does, reads it, closes it with
+// "Schließen"; the table, its header, the chart and the buttons against the dialog in memory.
+void LiesEntwicklung(HWND dialog, const Entwicklungsbild& bild) {
+    std::printf("-- \"Zinsentwicklung\" from the system menu\n");
+    const size_t ab = AnzahlEreignisse();
+    PostMessageW(dialog, WM_SYSCOMMAND, IDM_ZINSENTWICKLUNG, 0);
+    HWND fenster = nullptr;
+    const ULONGLONG frist = GetTickCount64() + kGeduldMs;
+    while (fenster == nullptr) {
+        Suche suche{g_prozess.load(), dialog};
+        EnumWindows(&Pruefe, reinterpret_cast<LPARAM>(&suche));
+        if (suche.gefunden != nullptr && GetDlgItem(suche.gefunden, IDC_ENTWICKLUNG_TABELLE))
+            fenster = suche.gefunden;
+        else if (GetTickCount64() > frist)
+            throw std::runtime_error("the system menu does not open \"Zinsentwicklung\"");
+        else
+            Sleep(10);
+    }
+    DWORD_PTR egal = 0;
+    SendMessageTimeoutW(fenster, WM_NULL, 0, 0, SMTO_NORMAL, kGeduldMs, &egal);
+    const HWND liste = GetDlgItem(fenster, IDC_ENTWICKLUNG_TABELLE);
+    const auto zeilenname = [&](size_t z) {
+        std::string name;
+        for (size_t i = 0; i < bild.spalten.size(); ++i) {
+            if (i > 0) name += ", ";
+            name += bild.spalten[i] + ' ' + bild.entwicklung.zeilen.at(z)[i].ToUtf8();
+        }
+        return name;
+    };
+    const auto liest = [](const std::string& soll) {
+        return [soll](const Gelesen& g) { return g.name == soll; };
+    };
+    // Filled, the list tells once that its children are new.
+    if (!WarteAuf(ab, EVENT_OBJECT_REORDER, liste, [](const Gelesen&) { return true; }))
+        Fehler("the table does not tell that it was filled");
+    DruckeEreignisse(ab, AnzahlEreignisse());
+
+    Drucke("window", LiesFenster(fenster));
+    const Gelesen kopf = LiesFenster(GetDlgItem(fenster, IDC_ENTWICKLUNG_KOPF));
+    Drucke("top line", kopf);
+    if (kopf.name != bild.entwicklung.kopf.ToUtf8())
+        Fehler("the top line reads " + Zeige(kopf.name) + ", not " +
+               Zeige(bild.entwicklung.kopf.ToUtf8()));
+
+    const Objekt tabelle = LiesMitKindern(liste);
+    Drucke("table", tabelle.selbst);
+    if (tabelle.selbst.name != kopf.name)
+        Fehler("the table is called " + Zeige(tabelle.selbst.name) + ", not by the line above it");
+    if (tabelle.selbst.rolle != ROLE_SYSTEM_LIST)
+        Fehler("the table has the role " + Rollenname(tabelle.selbst.rolle) + ", not list");
+    if (tabelle.kinder.size() != bild.entwicklung.zeilen.size())
+        Fehler("the table has " + std::to_string(tabelle.kinder.size()) + " children, not " +
+               std::to_string(bild.entwicklung.zeilen.size()) + " rows");
+    for (size_t z = 0; z < tabelle.kinder.size(); ++z) {
+        const Gelesen& zeile = tabelle.kinder[z];
+        Drucke(("  row " + std::to_string(z + 1)).c_str(), zeile);
+        if (z >= bild.entwicklung.zeilen.size()) continue;
+        const std::string soll = zeilenname(z);
+        if (zeile.name != soll)
+            Fehler("row " + std::to_string(z + 1) + " reads " + Zeige(zeile.name) + ", not " +
+                   Zeige(soll));
+        if (zeile.rolle != ROLE_SYSTEM_LISTITEM)
+            Fehler("row " + std::to_string(z + 1) + " has the role " + Rollenname(zeile.rolle));
+    }
+
+    const auto kopfzeile = reinterpret_cast<HWND>(SendMessageW(liste, LVM_GETHEADER, 0, 0));
+    const Objekt spalten = LiesMitKindern(kopfzeile);
+    Drucke("header", spalten.selbst);
+    std::vector<std::string> gelesen;
+    for (const Gelesen& spalte : spalten.kinder) {
+        Drucke("  column", spalte);
+        if (spalte.rolle == ROLE_SYSTEM_COLUMNHEADER) gelesen.push_back(spalte.name);
+    }
+    if (gelesen != bild.spalten) Fehler("the header does not read as the columns' names");
+
+    const Gelesen diagramm = LiesFenster(GetDlgItem(fenster, IDC_ENTWICKLUNG_DIAGRAMM));
+    Drucke("chart", diagramm);
+    if (diagramm.name != bild.diagramm)
+        Fehler("the chart is called " + Zeige(diagramm.name) + ", not " + Zeige(bild.diagramm));
+    if (diagramm.rolle != ROLE_SYSTEM_GRAPHIC)
+        Fehler("the chart has the role " + Rollenname(diagramm.rolle) + ", not graphic");
+
+    for (const DialogElement& e : Vorlage(IDD_ZINSENTWICKLUNG).elemente) {
+        if (!IstKnopf(e)) continue;
+        const Gelesen knopf = LiesFenster(GetDlgItem(fenster, e.id));
+        Drucke("button", knopf);
+        if (knopf.name != Text(e))
+            Fehler("a button is called " + Zeige(knopf.name) + ", not " + Zeige(Text(e)));
+        if ((knopf.zustand & STATE_SYSTEM_UNAVAILABLE) != 0)
+            Fehler(Zeige(Text(e)) + " is unavailable with rows to copy and save");
+    }
+
+    // Each down arrow: the next row takes the focus and the selection, and reads as the row.
+    for (size_t z = 0; z < 2 && z < bild.entwicklung.zeilen.size(); ++z) {
+        std::printf("-- down arrow in the table\n");
+        const size_t taste = AnzahlEreignisse();
+        PostMessageW(liste, WM_KEYDOWN, VK_DOWN, 1);
+        PostMessageW(liste, WM_KEYUP, VK_DOWN, 0xC0000001);
+        for (const DWORD art : {DWORD{EVENT_OBJECT_FOCUS}, DWORD{EVENT_OBJECT_SELECTION}})
+            if (!WarteAuf(taste, art, liste, liest(zeilenname(z)), static_cast<LONG>(z) + 1))
+                Fehler("no " + Ereignisname(art) + " of row " + std::to_string(z + 1) +
+                       " read as " + Zeige(zeilenname(z)));
+        DruckeEreignisse(taste, AnzahlEreignisse());
+    }
+    {
+        const std::lock_guard<std::mutex> sperre(g_sperre);
+        const auto neu = std::count_if(g_ereignisse.begin() + static_cast<std::ptrdiff_t>(ab),
+                                       g_ereignisse.end(), [&](const Ereignis& e) {
+                                           return e.hWnd == liste && e.art != EVENT_OBJECT_FOCUS &&
+                                                  e.art != EVENT_OBJECT_SELECTION &&
+                                                  e.objekt == OBJID_CLIENT;
+                                       });
+        if (neu != 1) Fehler(std::to_string(neu) + " events for filling the table, not one");
+    }
+    const size_t schliessen = AnzahlEreignisse();
+
+    PostMessageW(GetDlgItem(fenster, IDCANCEL), BM_CLICK, 0, 0);
+    const ULONGLONG ende = GetTickCount64() + kGeduldMs;
+    while (IsWindow(fenster)) {
+        if (GetTickCount64() > ende) throw std::runtime_error("\"Schließen\" does not close it");
+        Sleep(10);
+    }
+    std::printf("-- Schließen\n");
+    DruckeEreignisse(schliessen, AnzahlEreignisse());
+}
+
 int Lauf() {
-    const std::vector<Erwartung> erwartet = ImSpeicher();
+    Entwicklungsbild bild;
+    const std::vector<Erwartung> erwartet = ImSpeicher(bild);
 
     HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE hoerer = CreateThread(nullptr, 0, &Hoere, bereit, 0, nullptr);
@@ -621,6 +850,7 @@ int Lauf() {
                          nachher.zustand.zinseszins ? "compound interest" : "simple interest");
         }
         LiesAlle(dialog, erwartet.back().zustand, "at the end");
+        LiesEntwicklung(dialog, bild);
 
         // The program ends through "Beenden"; every event it raised has been sent by then.
         const size_t ab = AnzahlEreignisse();
