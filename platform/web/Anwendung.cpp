@@ -50,11 +50,15 @@ HICON LadeSymbol(UINT id) {
     if (!gruppe || gruppe->bilder.empty()) return nullptr;
     const std::vector<unsigned char> ico = IcoDatei(*gruppe);
     auto symbol = std::make_unique<HICON__>();
+    Uebergib();
     symbol->nummer = ferolant_seite_symbolgruppe(ico.data(), static_cast<int>(ico.size()));
     return (geladen[id] = std::move(symbol)).get();
 }
 
-void Signalton() { ferolant_seite_signalton(); }
+void Signalton() {
+    Uebergib();
+    ferolant_seite_signalton();
+}
 
 }  // namespace backend
 

@@ -27,6 +27,7 @@ Basiseinheiten Einheiten(int pixel) {
     int breite = 0;
     int hoehe = 0;
     const std::string buchstaben(dialogeinheiten::kBuchstaben);
+    Uebergib();
     ferolant_seite_schrift(pixel, buchstaben.c_str(), &breite, &hoehe);
     return dialogeinheiten::AusSchrift(breite, hoehe);
 }
@@ -37,13 +38,12 @@ const char* Ausrichtung(DWORD stil, DWORD mitte, DWORD rechts) {
     return "links";
 }
 
-// What the styles of a control mean for the page, by name.
-std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
-                         const CString& text, int symbol) {
+// A new control for the page, with what its styles mean there, by name.
+void Beschreibe(const Seitenfenster& f, const dialogeinheiten::Rechteck& r, const CString& text,
+                int symbol) {
     constexpr DWORD BS_AUTO3STATE = 0x0006;
-    JsonSchreiber j;
-    j.Objekt()
-        .Feld("nummer", f.nummer)
+    JsonSchreiber j = Aendere("element", f.nummer);
+    j.Feld("dialog", f.dialog != nullptr ? S(f.dialog)->nummer : 0)
         .Feld("art", ArtName(f.art))
         .Feld("id", f.id)
         .Feld("x", r.x)
@@ -89,8 +89,7 @@ std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck
         case Fensterart::Dialog:
             break;
     }
-    j.Ende();
-    return j.Ergebnis();
+    Sammle(j);
 }
 
 std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
@@ -100,7 +99,10 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
-    if (f->art != Fensterart::Eingabe) f->text = text;
+    if (f->art != Fensterart::Eingabe)
+        f->text = text;
+    else if (f->stil & ES_READONLY)
+        MerkeErgebnis(f.get(), text);
     dialogeinheiten::Rechteck r =
         dialogeinheiten::InPixeln(e, element.x, element.y, element.cx, element.cy);
     int symbol = -1;
@@ -114,7 +116,7 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
     f->breite = r.breite;
     f->hoehe = r.hoehe;
     Anmelden(f.get());
-    ferolant_seite_element(dialog->nummer, Beschreibung(*f, r, text, symbol).c_str());
+    Beschreibe(*f, r, text, symbol);
     BaueSonderelement(f.get());
     return f;
 }
@@ -143,6 +145,7 @@ INT_PTR CDialog::DoModal() {
         dialogeinheiten::InPixeln(einheiten, 0, 0, vorlage->cx, vorlage->cy);
     f->breite = client.breite;
     f->hoehe = client.hoehe;
+    Uebergib();
     ferolant_seite_dialog(f->nummer, vorlage->titel.ToUtf8().c_str(), f->breite, f->hoehe, pixel,
                           f->owner != nullptr ? 1 : 0);
     // Template order is the page's order, so it is the tab order too.
@@ -167,6 +170,7 @@ INT_PTR CDialog::DoModal() {
     f->abgebaut = true;
     for (const auto& e : f->elemente) Abmelden(S(e.get()));
     Abmelden(f);
+    Uebergib();
     ferolant_seite_weg(f->nummer);
     Abbauen(*this, std::move(dialog));
     return ergebnis;
