@@ -2,7 +2,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -148,9 +150,17 @@ void Benenne(Seitenfenster* dialog) {
     dialog->benanntBei = Namensstand();
 }
 
+// "rgb(r,g,b)", written into a buffer of its own: one string made, not seven.
 std::string CssFarbe(COLORREF c) {
-    return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
-           std::to_string(GetBValue(c)) + ')';
+    char puffer[sizeof "rgb(255,255,255)"] = "rgb(";
+    char* ende = puffer + 4;
+    const BYTE teile[] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    for (const BYTE teil : teile) {
+        if (ende != puffer + 4) *ende++ = ',';
+        ende = std::to_chars(ende, std::end(puffer), teil).ptr;
+    }
+    *ende++ = ')';
+    return std::string(puffer, ende);
 }
 
 void FaerbeEins(Seitenfenster* f) {

@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
     // What the program names for the page (Backend.h, Kennungen): the kinds of event and the
     // keys of the dialog's keyboard with their numbers, the dialog-unit letters.
     kennung: null,
+    // What the dialog font is measured with, made while the page still loads.
+    messung: null,
 
     buehne: function() { return document.getElementById('ferolant'); },
 
@@ -281,6 +283,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  $Ferolant__postset: "Ferolant.messung = document.createElement('canvas').getContext('2d');",
+
   ferolant_seite_kennungen__deps: ['$Ferolant'],
   ferolant_seite_kennungen: function(json) {
     Ferolant.kennung = JSON.parse(UTF8ToString(json));
@@ -303,7 +307,7 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_schrift__deps: ['$Ferolant'],
   ferolant_seite_schrift: function(pixel, buchstaben, breite, hoehe) {
-    var c = document.createElement('canvas').getContext('2d');
+    var c = Ferolant.messung;
     c.font = pixel + 'px "Ferolant Dialog"';
     var m = c.measureText(UTF8ToString(buchstaben));
     HEAP32[breite >> 2] = Math.round(m.width);
