@@ -2,6 +2,7 @@
 // dialog units through the metrics of the dialog font, the way the platform's dialog manager
 // builds them.
 #include <cstdint>
+#include <string_view>
 
 #include "Backend.h"
 #include "Dialogeinheiten.h"
@@ -38,11 +39,11 @@ const char* Ausrichtung(DWORD stil, DWORD mitte, DWORD rechts) {
     return "links";
 }
 
-// A new control for the page, with what its styles mean there, by name.
-void Beschreibe(const Seitenfenster& f, const dialogeinheiten::Rechteck& r, const CString& text,
-                int symbol) {
+// A new control for the page (the entry j), with what its styles mean there, by name. Nothing
+// here needs cleaning up should the writer fail, so the calls below go straight to it.
+void Beschreibe(JsonSchreiber& j, const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
+                std::string_view text, int symbol) {
     constexpr DWORD BS_AUTO3STATE = 0x0006;
-    JsonSchreiber j = Aendere("element", f.nummer);
     j.Feld("dialog", f.dialog != nullptr ? S(f.dialog)->nummer : 0)
         .Feld("art", ArtName(f.art))
         .Feld("id", f.id)
@@ -50,7 +51,7 @@ void Beschreibe(const Seitenfenster& f, const dialogeinheiten::Rechteck& r, cons
         .Feld("y", r.y)
         .Feld("breite", r.breite)
         .Feld("hoehe", r.hoehe)
-        .Feld("text", text.ToUtf8())
+        .Feld("text", text)
         .Feld("sichtbar", (f.stil & WS_VISIBLE) != 0)
         .Feld("gesperrt", (f.stil & WS_DISABLED) != 0)
         .Feld("tabstopp", (f.stil & WS_TABSTOP) != 0);
@@ -89,7 +90,6 @@ void Beschreibe(const Seitenfenster& f, const dialogeinheiten::Rechteck& r, cons
         case Fensterart::Dialog:
             break;
     }
-    Sammle(j);
 }
 
 std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
@@ -116,7 +116,9 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
     f->breite = r.breite;
     f->hoehe = r.hoehe;
     Anmelden(f.get());
-    Beschreibe(*f, r, text, symbol);
+    JsonSchreiber eintrag = Aendere("element", f->nummer);
+    Beschreibe(eintrag, *f, r, text.ToUtf8(), symbol);
+    Sammle(eintrag);
     BaueSonderelement(f.get());
     return f;
 }
