@@ -474,7 +474,13 @@ void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
     Seitenfenster* f = Record(this);
     if (f == nullptr) return;
-    rString = f->art == Fensterart::Eingabe ? SeitenText(f->nummer) : f->text;
+    // A result's text is the program's own; the page is asked for what the user may have typed.
+    if (f->art != Fensterart::Eingabe)
+        rString = f->text;
+    else if (f->stil & ES_READONLY)
+        rString = Ergebnistext(f);
+    else
+        rString = SeitenText(f->nummer);
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
