@@ -3,8 +3,8 @@
 # Chromium: every bundled replay script through the page, a screenshot, an accessibility audit
 # with axe-core, the labels of the fields and the keyboard; the dialog's behaviour under keys the
 # program handles itself, clicks and small screens; pasting (a NUL, long texts up to beyond the
-# page's memory); what Orca says of it on a Chromium window; and the replay tool's exit statuses
-# through scripts/web-replay.sh.
+# page's memory); what Orca says of it and of its window "Zinsentwicklung" on a Chromium window;
+# and the replay tool's exit statuses through scripts/web-replay.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build
@@ -31,8 +31,10 @@ fi
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Bedienung.mjs tests/web/Einfuegen.mjs
-# What Orca says of the page, in a desktop session of its own, with an Orca of that session's own.
+# What Orca says of the page and of its window "Zinsentwicklung", each in a desktop session of
+# its own, with an Orca of that session's own.
 PYTHONPATH=tests /usr/bin/python3 tests/web/orca.py
+PYTHONPATH=tests /usr/bin/python3 tests/web/orca-zinsentwicklung.py
 # The replay tool's exit statuses and messages, the same rows as for the native tool; run in a
 # folder of the build tree, where the rows leave their scratch files.
 mkdir -p build-web/stati

@@ -266,10 +266,13 @@ UINT ZeigeSystemmenue(Widgetfenster* dialog, const QPoint& global) {
         }
     }
     // The choice counts however the entry was triggered; the command goes out once the menu
-    // has closed, as the platform's menus do.
+    // has closed, as the platform's menus do. An entry a screen reader triggers by its action
+    // leaves the toolkit's menu open: the choice closes it.
     UINT gewaehlt = 0;
-    QObject::connect(&menue, &QMenu::triggered,
-                     [&gewaehlt](QAction* aktion) { gewaehlt = aktion->data().toUInt(); });
+    QObject::connect(&menue, &QMenu::triggered, [&gewaehlt, &menue](QAction* aktion) {
+        gewaehlt = aktion->data().toUInt();
+        menue.close();
+    });
     // Opened from the keyboard, the menu starts on its first entry, as the platform's does; a
     // screen reader hears it open by that entry's focus.
     if (QApplication::mouseButtons() == Qt::NoButton && !menue.actions().isEmpty()) {

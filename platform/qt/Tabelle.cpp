@@ -1,7 +1,9 @@
 #include "Tabelle.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTimer>
 
 #include "ListCtrl.h"
 
@@ -59,6 +61,24 @@ void Listenansicht::Zeige() {
     }
     // The rows as high as a line of the font, as the platform's are.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void Listenansicht::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // The toolkit tells a screen reader of the cell only when the current cell changes; coming
+    // into the table, the reader would hear "a table" and not where in it the user is. Once
+    // the table's own focus has gone out, the current cell follows as the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* t = tabelle != nullptr ? tabelle->tableInterface() : nullptr;
+        QAccessibleInterface* zelle =
+            t != nullptr ? t->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+        if (zelle == nullptr) return;
+        QAccessibleEvent fokus(this, QAccessible::Focus);
+        fokus.setChild(tabelle->indexOfChild(zelle));
+        QAccessible::updateAccessibility(&fokus);
+    });
 }
 
 Bild::Bild(Widgetfenster* fenster, QWidget* parent) : QWidget(parent), m_fenster(fenster) {

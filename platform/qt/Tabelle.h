@@ -14,6 +14,9 @@ public:
     // Shows the record's columns and rows as they now are.
     void Zeige();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     Widgetfenster* m_fenster;
 };

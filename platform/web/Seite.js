@@ -78,7 +78,7 @@ mergeInto(LibraryManager.library, {
     halteTab: function(box, e) {
       if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
       var stopps = Array.prototype.filter.call(
-          box.querySelectorAll('button, input'),
+          box.querySelectorAll('button, input, [tabindex]'),
           function(el) { return el.tabIndex >= 0 && !el.disabled && el.offsetParent !== null; });
       e.preventDefault();
       if (stopps.length === 0) return;
@@ -133,6 +133,8 @@ mergeInto(LibraryManager.library, {
       var el = Ferolant.elemente[nummer];
       if (el && el.classList.contains('haken')) return el.querySelector('input');
       if (el && el.classList.contains('fenster')) return el.querySelector('.client');
+      if (el && el.classList.contains('liste'))
+        return el.querySelector('td[tabindex="0"], table[tabindex="0"]') || el;
       return el;
     },
 

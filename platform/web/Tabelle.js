@@ -17,8 +17,24 @@ mergeInto(LibraryManager.library, {
       tabelle.appendChild(document.createElement('thead'));
       tabelle.appendChild(document.createElement('tbody'));
       el.appendChild(tabelle);
-      // The table takes the focus, as the list view does, and scrolls with the arrow keys.
-      el.tabIndex = 0;
+      // The list view's current item: one cell takes the focus, and the arrow keys, Home and
+      // End move it, so that a screen reader reads the cell with its row and column header.
+      // Without rows the table itself is the tab stop.
+      el.ferolantZeile = 0;
+      el.ferolantSpalte = 0;
+      tabelle.addEventListener('keydown', function(e) {
+        if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+        var z = el.ferolantZeile, s = el.ferolantSpalte;
+        if (e.key === 'ArrowDown') z++;
+        else if (e.key === 'ArrowUp') z--;
+        else if (e.key === 'ArrowRight') s++;
+        else if (e.key === 'ArrowLeft') s--;
+        else if (e.key === 'Home') z = 0;
+        else if (e.key === 'End') z = Infinity;
+        else return;
+        e.preventDefault();
+        Aktuelle(el, z, s, true);
+      });
     } else {
       el.classList.add('bild');
       el.setAttribute('role', 'img');
@@ -38,7 +54,7 @@ mergeInto(LibraryManager.library, {
 
   // Columns as "name\x1dformat\x1dwidth", separated by \x1f; then \x1e and the rows, \x1e
   // between rows and \x1f between cells.
-  ferolant_tabelle_zeige__deps: ['$Ferolant'],
+  ferolant_tabelle_zeige__deps: ['$Ferolant', '$Aktuelle'],
   ferolant_tabelle_zeige: function(nummer, daten) {
     var el = Ferolant.elemente[nummer];
     if (!el) return;
@@ -49,6 +65,8 @@ mergeInto(LibraryManager.library, {
     });
     var ausrichtung = function(s) { return s.rechts ? 'right' : s.mitte ? 'center' : 'left'; };
     var thead = el.querySelector('thead'), tbody = el.querySelector('tbody');
+    // The focus stays in the table while its rows are made anew.
+    var fokus = el.contains(document.activeElement);
     thead.textContent = '';
     tbody.textContent = '';
     var zeile = document.createElement('tr');
@@ -71,6 +89,28 @@ mergeInto(LibraryManager.library, {
       });
       tbody.appendChild(tr);
     });
+    Aktuelle(el, el.ferolantZeile, el.ferolantSpalte, fokus);
+  },
+
+  // Makes the cell in row z and column s (within the table) the current one, the one tab stop
+  // of the table; with fokus it takes the focus.
+  $Aktuelle: function(el, z, s, fokus) {
+    var zeilen = el.querySelectorAll('tbody tr');
+    var tabelle = el.querySelector('table');
+    if (!zeilen.length) {
+      tabelle.tabIndex = 0;
+      if (fokus) tabelle.focus();
+      return;
+    }
+    tabelle.removeAttribute('tabindex');
+    z = Math.max(0, Math.min(zeilen.length - 1, z));
+    var zellen = zeilen[z].children;
+    s = Math.max(0, Math.min(zellen.length - 1, s));
+    el.ferolantZeile = z;
+    el.ferolantSpalte = s;
+    el.querySelectorAll('td').forEach(function(td) { td.tabIndex = -1; });
+    zellen[s].tabIndex = 0;
+    if (fokus) zellen[s].focus();
   },
 
   // A COLORREF as CSS: red in the low byte.

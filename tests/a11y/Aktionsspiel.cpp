@@ -1,15 +1,21 @@
 // ferolant-a11y-aktionsspiel SCRIPT: plays a replay script against the real dialog as a screen
 // reader or a switch device works it: keys and the check box through their accessible actions
-// (Press, Toggle), the focus through SetFocus, typing as key presses. Its output must be what the
-// mouse gives, the replay tests' expected output.
+// (Press, Toggle), the focus through SetFocus, typing as key presses; the window
+// "Zinsentwicklung" opened with Shift+F10 and its menu entry's Press, read through the
+// accessible table and closed with Press. Its output must be what the mouse gives, the replay
+// tests' expected output.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +23,7 @@
 #include "Afx.h"
 #include "Ausgabe.h"
 #include "Bedienhilfen.h"
+#include "Dialogmanager.h"
 #include "EingebetteteRessourcen.h"
 #include "Fensterzugang.h"
 #include "FerolantDlg.h"
@@ -24,6 +31,7 @@
 #include "Modulzustand.h"
 #include "Skript.h"
 #include "Spieler.h"
+#include "resource.h"
 
 namespace {
 
@@ -32,12 +40,31 @@ using namespace replay;
 constexpr int kGeduldMs = 10000;
 
 CString AlsCString(const QString& text) { return CString::FromUtf8(text.toStdString()); }
+QString AlsQString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
+
+QAccessibleInterface& Zugang(QWidget& w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&w);
+    if (i == nullptr) throw std::runtime_error("a control without an accessible interface");
+    return *i;
+}
 
 QAccessibleActionInterface& Aktionen(QWidget& w) {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&w);
-    QAccessibleActionInterface* a = i != nullptr ? i->actionInterface() : nullptr;
+    QAccessibleActionInterface* a = Zugang(w).actionInterface();
     if (a == nullptr) throw std::runtime_error("a control without accessible actions");
     return *a;
+}
+
+QWidget& Element(CDialog& dialog, int id) {
+    CWnd* element = dialog.GetDlgItem(id);
+    QWidget* w = element != nullptr ? zugang::Widget(*element) : nullptr;
+    if (w == nullptr) throw std::runtime_error("no control " + std::to_string(id));
+    return *w;
+}
+
+QAbstractButton& Knopf(CDialog& dialog, int id) {
+    auto* w = qobject_cast<QAbstractButton*>(&Element(dialog, id));
+    if (w == nullptr) throw std::runtime_error(std::to_string(id) + " is no button");
+    return *w;
 }
 
 // Runs the action and waits until the button's click has been handled.
@@ -91,6 +118,63 @@ public:
 
     void Haken() override { Tu(Knopf(IDC_ZINSESZINS), QAccessibleActionInterface::toggleAction()); }
 
+    Entwicklung Zinsentwicklung() override {
+        Entwicklung e;
+        Oeffne([&e](CDialog& fenster) {
+            e.kopf =
+                AlsCString(Zugang(Element(fenster, IDC_ENTWICKLUNG_KOPF)).text(QAccessible::Name));
+            QAccessibleTableInterface* t =
+                Zugang(Element(fenster, IDC_ENTWICKLUNG_TABELLE)).tableInterface();
+            if (t == nullptr) throw std::runtime_error("the list view is no table");
+            for (int z = 0; z < t->rowCount(); ++z) {
+                std::array<CString, 5> zellen;
+                for (int s = 0; s < t->columnCount() && s < 5; ++s)
+                    if (QAccessibleInterface* zelle = t->cellAt(z, s))
+                        zellen[static_cast<std::size_t>(s)] =
+                            AlsCString(zelle->text(QAccessible::Name));
+                e.zeilen.push_back(zellen);
+            }
+        });
+        return e;
+    }
+
+    bool Speichere(const std::string& pfad) override {
+        bool gedrueckt = false;
+        Oeffne([&gedrueckt, &pfad](CDialog& fenster) {
+            QAbstractButton& speichern = ::Knopf(fenster, IDC_ENTWICKLUNG_SPEICHERN);
+            if (Zugang(speichern).state().disabled) return;
+            gedrueckt = true;
+            // The save dialog, as it shows: the name written into its field through the
+            // field's text interface, then Enter.
+            bool beschreibbar = true;
+            QTimer antwort;
+            QObject::connect(&antwort, &QTimer::timeout, [&antwort, &pfad, &beschreibbar] {
+                auto* dateiwahl = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                auto* feld = dateiwahl != nullptr
+                                 ? dateiwahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                                 : nullptr;
+                if (feld == nullptr || !feld->isVisible()) return;
+                antwort.stop();
+                QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+                QAccessibleEditableTextInterface* text =
+                    zugang != nullptr ? zugang->editableTextInterface() : nullptr;
+                if (text == nullptr) {
+                    beschreibbar = false;
+                    dateiwahl->reject();
+                    return;
+                }
+                text->replaceText(0, static_cast<int>(feld->text().size()),
+                                  QString::fromStdString(pfad));
+                QTest::keyClick(feld, Qt::Key_Return);
+            });
+            antwort.start(10);
+            Tu(speichern, QAccessibleActionInterface::pressAction());
+            if (!beschreibbar)
+                throw std::runtime_error("the save dialog's name field has no text to write");
+        });
+        return gedrueckt;
+    }
+
     Zustand Zeige() override {
         Zustand z;
         for (std::size_t i = 0; i < kAlleFelder.size(); ++i)
@@ -104,21 +188,62 @@ public:
     }
 
 private:
-    QWidget& Element(int id) const {
-        CWnd* element = m_dlg.GetDlgItem(id);
-        QWidget* w = element != nullptr ? zugang::Widget(*element) : nullptr;
-        if (w == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *w;
-    }
     QLineEdit& Feld_(Feld feld) const {
-        auto* w = qobject_cast<QLineEdit*>(&Element(ControlId(feld)));
+        auto* w = qobject_cast<QLineEdit*>(&Element(m_dlg, ControlId(feld)));
         if (w == nullptr) throw std::runtime_error(std::string(Name(feld)) + " is no edit");
         return *w;
     }
-    QAbstractButton& Knopf(int id) const {
-        auto* w = qobject_cast<QAbstractButton*>(&Element(id));
-        if (w == nullptr) throw std::runtime_error(std::to_string(id) + " is no button");
-        return *w;
+    QAbstractButton& Knopf(int id) const { return ::Knopf(m_dlg, id); }
+
+    // Opens the window with Shift+F10 and the Press of the menu's entry "Zinsentwicklung...",
+    // runs lies inside it once it is up, and presses its "Schliessen".
+    void Oeffne(const std::function<void(CDialog&)>& lies) {
+        CString eintrag;
+        eintrag.LoadString(IDS_ZINSENTWICKLUNG);
+        const QString name = AlsQString(dialogmanager::OhneZugriffstaste(eintrag));
+        bool offen = false;
+        std::exception_ptr problem;
+        const auto merke = [&problem](const char* was) {
+            if (!problem) problem = std::make_exception_ptr(std::runtime_error(was));
+        };
+        zugang::SetzeDialogbeobachter([&](CDialog& d) {
+            if (d.GetTemplateID() != IDD_ZINSENTWICKLUNG || offen) return;
+            offen = true;
+            try {
+                lies(d);
+                Tu(::Knopf(d, IDCANCEL), QAccessibleActionInterface::pressAction());
+            } catch (...) {
+                if (!problem) problem = std::current_exception();
+            }
+            if (zugang::ImLauf(d)) {
+                merke("\"Schlie\u00DFen\" does not close \"Zinsentwicklung\"");
+                d.EndDialog(IDCANCEL);
+            }
+        });
+        QTimer menue;
+        QObject::connect(&menue, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (m == nullptr || !m->isVisible()) return;
+            menue.stop();
+            QAccessibleInterface& liste = Zugang(*m);
+            for (int i = 0; i < liste.childCount(); ++i) {
+                QAccessibleInterface* e = liste.child(i);
+                if (e != nullptr && e->text(QAccessible::Name) == name && e->actionInterface()) {
+                    e->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                    return;
+                }
+            }
+            merke("the menu has no entry \"Zinsentwicklung...\"");
+            m->close();
+        });
+        menue.start(5);
+        QWidget* ort = QApplication::focusWidget();
+        if (ort == nullptr) ort = &Element(m_dlg, IDOK);
+        QTest::keyClick(ort, Qt::Key_F10, Qt::ShiftModifier);
+        menue.stop();
+        zugang::SetzeDialogbeobachter(nullptr);
+        if (problem) std::rethrow_exception(problem);
+        if (!offen) throw std::runtime_error("the menu does not open \"Zinsentwicklung\"");
     }
 
     CFerolantDlg& m_dlg;

@@ -50,7 +50,11 @@ void Dialoglauf::SetUp() {
 void Dialoglauf::Laufe(const std::function<void()>& schritte) {
     m_dlg.emplace();
     AfxGetApp()->m_pMainWnd = &*m_dlg;
-    zugang::SetzeDialogbeobachter([this, &schritte](CDialog&) {
+    zugang::SetzeDialogbeobachter([this, &schritte](CDialog& dialog) {
+        if (&dialog != &*m_dlg) {
+            if (m_unterdialog) m_unterdialog(dialog);
+            return;
+        }
         EXPECT_TRUE(WarteAufTastatur(Fenster()));
         schritte();
         m_dlg->EndDialog(IDOK);

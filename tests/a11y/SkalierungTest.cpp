@@ -1,6 +1,8 @@
 // The window at 100 %, 150 % and 200 % (the toolkit's scale factor; CTest runs this suite once
 // per factor, set in the toolkit's own variable): the template's proportions in dialog units,
-// every text whole and drawn at the screen's resolution, and the icon from its larger images.
+// every text whole and drawn at the screen's resolution, and the icon from its larger images;
+// the window "Zinsentwicklung" in its template's proportions, its chart drawn at the screen's
+// resolution.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "Afx.h"
 #include "Dialogeinheiten.h"
 #include "Dialoglauf.h"
 #include "EingebetteteRessourcen.h"
@@ -30,9 +33,12 @@ double Massstab() {
     return 1.0;
 }
 
+Dialogvorlage VorlageVon(uint16_t id) {
+    return Ressourcen(FerolantRessourcen()).Dialog(id).value();
+}
+
 const Dialogvorlage& Vorlage() {
-    static const Dialogvorlage vorlage =
-        Ressourcen(FerolantRessourcen()).Dialog(IDD_FEROLANT_DIALOG).value();
+    static const Dialogvorlage vorlage = VorlageVon(IDD_FEROLANT_DIALOG);
     return vorlage;
 }
 
@@ -70,6 +76,10 @@ double Kantenschaerfe(const QImage& bild) {
     return summe / (b.width() * b.height());
 }
 
+bool IstSymbol(const DialogElement& e) {
+    return e.klasse.istZahl && e.klasse.zahl == KLASSE_STATIC && (e.stil & 0x1F) == SS_ICON;
+}
+
 bool IstTextstatik(const DialogElement& e) {
     return e.klasse.istZahl && e.klasse.zahl == KLASSE_STATIC && (e.stil & 0x1F) == 0 &&
            !e.titel.Text().IsEmpty();
@@ -79,14 +89,53 @@ bool IstTextstatik(const DialogElement& e) {
 
 class Skalierung : public Dialoglauf {
 protected:
-    // The controls' widgets in template order.
-    std::vector<QWidget*> Elemente() const {
+    // The controls' widgets of a window in template order, the main dialog's unless given.
+    std::vector<QWidget*> Elemente(const QWidget* fenster = nullptr) const {
         std::vector<QWidget*> liste;
-        for (QObject* kind : Fenster().children()) {
+        for (QObject* kind : (fenster != nullptr ? *fenster : Fenster()).children()) {
             auto* w = qobject_cast<QWidget*>(kind);
             if (w != nullptr && zugang::FensterVon(w) != nullptr) liste.push_back(w);
         }
         return liste;
+    }
+
+    // The window the template's size in dialog units of its font, the template's points at
+    // the screen's logical resolution whatever the scale (a quarter of its average character
+    // width, an eighth of its height), and every control where the template puts it, relative
+    // to the client area (the dialog units' rounding moves an edge by a pixel at most).
+    void HaeltDieVorlage(const QWidget& fenster, const Dialogvorlage& v) const {
+        const std::vector<QWidget*> elemente = Elemente(&fenster);
+        ASSERT_EQ(elemente.size(), v.elemente.size());
+        const QFont schrift = fenster.font();
+        EXPECT_EQ(schrift.pixelSize(), qRound(v.punktgroesse * fenster.logicalDpiY() / 72.0));
+        const QFontMetrics m(schrift);
+        const dialogeinheiten::Rechteck client = dialogeinheiten::InPixeln(
+            dialogeinheiten::AusSchrift(
+                m.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), m.height()),
+            0, 0, v.cx, v.cy);
+        EXPECT_EQ(fenster.width(), client.breite);
+        EXPECT_EQ(fenster.height(), client.hoehe);
+        const double sx = static_cast<double>(fenster.width()) / v.cx;
+        const double sy = static_cast<double>(fenster.height()) / v.cy;
+        for (size_t i = 0; i < elemente.size(); ++i) {
+            const DialogElement& e = v.elemente[i];
+            const QRect g = elemente[i]->geometry();
+            SCOPED_TRACE(testing::Message() << "control " << i << " (" << e.id << ")");
+            EXPECT_NEAR(g.x(), e.x * sx, 1.0);
+            EXPECT_NEAR(g.y(), e.y * sy, 1.0);
+            // An icon is as large as its image, as on the platform.
+            if (IstSymbol(e)) continue;
+            EXPECT_NEAR(g.x() + g.width(), (e.x + e.cx) * sx, 1.5);
+            EXPECT_NEAR(g.y() + g.height(), (e.y + e.cy) * sy, 1.5);
+        }
+    }
+
+    // Drawn at the screen's resolution, not enlarged afterwards.
+    static void InGeraeteaufloesung(const QImage& bild, const QWidget& fenster) {
+        const double f = Massstab();
+        ASSERT_DOUBLE_EQ(bild.devicePixelRatio(), f);
+        EXPECT_EQ(bild.width(), qRound(fenster.width() * f));
+        EXPECT_EQ(bild.height(), qRound(fenster.height() * f));
     }
 
     // A point given in dialog units, in the screenshot's pixels, by the proportions alone.
@@ -100,10 +149,10 @@ protected:
                      QPoint(qRound((r.right() + 1) * dpr) - 1, qRound((r.bottom() + 1) * dpr) - 1));
     }
 
-    void Speichere(const QImage& bild) const {
+    void Speichere(const QImage& bild, const char* name = "hauptfenster") const {
         const QString ordner = qEnvironmentVariable("FEROLANT_BILDER", FEROLANT_BILDER);
         QDir().mkpath(ordner);
-        bild.save(ordner + QString("/hauptfenster-%1.png").arg(Massstab()));
+        bild.save(ordner + QString("/%1-%2.png").arg(QLatin1StringView(name)).arg(Massstab()));
     }
 };
 
@@ -111,40 +160,11 @@ TEST_F(Skalierung, HaeltDieVorlageInDialogeinheiten) {
     Laufe([&] {
         const QImage bild = Bild();
         Speichere(bild);
-        const double f = Massstab();
-        ASSERT_DOUBLE_EQ(bild.devicePixelRatio(), f);
-        // Drawn at the screen's resolution, not enlarged afterwards.
-        EXPECT_EQ(bild.width(), qRound(Fenster().width() * f));
-        EXPECT_EQ(bild.height(), qRound(Fenster().height() * f));
-
-        // Every control where the template puts it, relative to the client area (the dialog
-        // units' rounding moves an edge by a pixel at most).
-        const Dialogvorlage& v = Vorlage();
-        const std::vector<QWidget*> elemente = Elemente();
-        ASSERT_EQ(elemente.size(), v.elemente.size());
-        // Dialog units of the dialog's font, 10 points at the screen's logical resolution
-        // whatever the scale: a quarter of its average character width, an eighth of its
-        // height. The window is the template's size in them.
-        const QFont schrift = Fenster().font();
-        EXPECT_EQ(schrift.pixelSize(), qRound(v.punktgroesse * Fenster().logicalDpiY() / 72.0));
-        const QFontMetrics m(schrift);
-        const dialogeinheiten::Rechteck client = dialogeinheiten::InPixeln(
-            dialogeinheiten::AusSchrift(
-                m.horizontalAdvance(QLatin1StringView(dialogeinheiten::kBuchstaben)), m.height()),
-            0, 0, v.cx, v.cy);
-        EXPECT_EQ(Fenster().width(), client.breite);
-        EXPECT_EQ(Fenster().height(), client.hoehe);
-        const double sx = static_cast<double>(Fenster().width()) / v.cx;
-        const double sy = static_cast<double>(Fenster().height()) / v.cy;
-        for (size_t i = 0; i < elemente.size(); ++i) {
-            const DialogElement& e = v.elemente[i];
-            const QRect g = elemente[i]->geometry();
-            SCOPED_TRACE(testing::Message() << "control " << i << " (" << e.id << ")");
-            EXPECT_NEAR(g.x(), e.x * sx, 1.0);
-            EXPECT_NEAR(g.y(), e.y * sy, 1.0);
-            EXPECT_NEAR(g.x() + g.width(), (e.x + e.cx) * sx, 1.5);
-            EXPECT_NEAR(g.y() + g.height(), (e.y + e.cy) * sy, 1.5);
-        }
+        InGeraeteaufloesung(bild, Fenster());
+        // The main dialog's font is of 10 points.
+        HaeltDieVorlage(Fenster(), Vorlage());
+        const double sx = static_cast<double>(Fenster().width()) / Vorlage().cx;
+        const double sy = static_cast<double>(Fenster().height()) / Vorlage().cy;
 
         // And so in the picture: at the proportional places, the fields' colours, the keys'
         // faces and the dialog's blue between them.
@@ -257,5 +277,48 @@ TEST_F(Skalierung, DasSymbolKommtAusDenGrossenBildern) {
         // The task bar's and the window list's sizes come from their own images too.
         for (const int groesse : {16, 24, 48, 256})
             EXPECT_EQ(symbol.pixmap(QSize(groesse, groesse), 1.0).width(), groesse);
+    });
+}
+
+// "Zinsentwicklung" after 1000, 5 % and 3 years: the window in its template's proportions at the
+// screen's resolution, and the chart drawn there too, its bars' and axes' edges as sharp as the
+// pixels allow, not the chart of 100 % enlarged.
+TEST_F(Skalierung, ZinsentwicklungHaeltDieVorlageUndDasDiagrammBleibtScharf) {
+    int geoeffnet = 0;
+    m_unterdialog = [&](CDialog& dialog) {
+        ++geoeffnet;
+        ASSERT_EQ(dialog.GetTemplateID(), static_cast<UINT>(IDD_ZINSENTWICKLUNG));
+        QWidget& fenster = *zugang::Widget(dialog);
+        const QImage bild = fenster.grab().toImage();
+        Speichere(bild, "zinsentwicklung");
+        InGeraeteaufloesung(bild, fenster);
+        HaeltDieVorlage(fenster, VorlageVon(IDD_ZINSENTWICKLUNG));
+
+        QWidget& diagramm = *zugang::Widget(*dialog.GetDlgItem(IDC_ENTWICKLUNG_DIAGRAMM));
+        const QImage scharf = diagramm.grab().toImage();
+        InGeraeteaufloesung(scharf, diagramm);
+        EXPECT_GT(
+            std::count(reinterpret_cast<const QRgb*>(scharf.constBits()),
+                       reinterpret_cast<const QRgb*>(scharf.constBits()) + scharf.sizeInBytes() / 4,
+                       AlsQRgb(kFarbeKapital) | 0xFF000000u),
+            0)
+            << "no bar of the capital";
+        if (Massstab() > 1.0) {
+            QImage einfach(diagramm.size(), QImage::Format_ARGB32);
+            einfach.setDevicePixelRatio(1.0);
+            diagramm.render(&einfach);
+            const QImage vergroessert =
+                einfach.scaled(scharf.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_GT(Kantenschaerfe(scharf), 1.3 * Kantenschaerfe(vergroessert));
+        }
+        dialog.EndDialog(IDCANCEL);
+    };
+    Laufe([&] {
+        Tippe(IDC_GRUNDKAPITAL, "1000");
+        Tippe(IDC_ZINSSATZ, "5");
+        Tippe(IDC_LAUFZEIT, "3");
+        Klicke(IDC_TASTE_GLEICH);
+        Dlg().SendMessage(WM_SYSCOMMAND, IDM_ZINSENTWICKLUNG, 0);
+        EXPECT_EQ(geoeffnet, 1);
     });
 }

@@ -6,14 +6,10 @@ same steps on the calculator; the About texts from the facts of the resource scr
 
     orca.py PROGRAM REPLAY-TOOL FOLDER      (Orca's log stays in FOLDER/orca-debug.log)
 """
-import os
 import sys
 
-from sitzung import Sitzung, fakten, lauf, warte, x11
-from sitzung.vorleser import Vorleser, erwartung
-
-# The names Orca gives the keys of Shift+F10 themselves.
-TASTENNAMEN = {"Umschalt links", "F10", "Shift_L", "Shift", "F 10"}
+from sitzung import fakten, lauf, x11
+from sitzung.vorleser import erwartung, mit_orca, oeffne_menue, starte_programm
 
 
 def haupt(programm, replay, ordner):
@@ -21,24 +17,9 @@ def haupt(programm, replay, ordner):
     f = fakten.lade()
     eintrag = f["strings"]["IDS_ABOUTBOX"].replace("&", "")
     info = fakten.titel(f, "IDD_ABOUTBOX")
-    log = os.path.join(ordner, "orca-debug.log")
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        if os.path.exists(log):
-            os.remove(log)
-        s.orca(log)
-
-        v = Vorleser(s, log)
+    with mit_orca(ordner) as (s, v):
         hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
-
-        lauf_ = s.programm([programm], zugaenglich=True)
-        x11.aktiviere(x11.fenster("the program's window", "--pid", str(lauf_.pid), "--class",
-                                  os.path.basename(programm), prozess=lauf_))
-        hoere("Beenden")
+        lauf_ = starte_programm(s, v, programm)
         tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)
@@ -74,13 +55,7 @@ def haupt(programm, replay, ordner):
 
         # The context menu is heard as it opens, on its first entry; its last entry, the
         # program's own, opens the About box, which is heard with its caption and texts.
-        marke = v.marke
-        taste("shift+F10")
-        warte(lambda: [z for z in v.gesprochen() if z not in TASTENNAMEN],
-              lambda: "Orca said nothing of the menu as it opened:\n    "
-                      + "\n    ".join(v.gesprochen()), 30)
-        zeige("when the context menu opened", marke)
-        v.marke = len(v.sprache())
+        zeige("when the context menu opened", oeffne_menue(v))
         taste("Up")  # round to the last entry
         hoere(eintrag)
         marke = v.marke

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 
 #include "Modulzustand.h"
+#include "Qtbedienung.h"
 #include "resource.h"
 
 void Hauptdialog::SetUp() { ModulzustandNeu(); }
@@ -59,32 +59,18 @@ CString Hauptdialog::Text(int id) const {
 void Hauptdialog::Klicke(int id) {
     QWidget* w = Element(id);
     ASSERT_NE(w, nullptr) << id;
-    // Through the window system, as a user's click comes, so that modality applies.
-    QWidget* fenster = w->window();
-    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w->mapTo(fenster, w->rect().center()));
+    qtbedienung::Klicke(*w);
 }
 
 void Hauptdialog::Tippe(int id, const QString& text) {
     Klicke(id);
     auto* feld = Element<QLineEdit>(id);
     ASSERT_NE(feld, nullptr) << id;
-    feld->selectAll();
-    // Key by key; characters beyond ASCII come as text without a key code, as from an input
-    // method.
-    for (const char32_t zeichen : text.toUcs4()) {
-        const QString eins = QString::fromUcs4(&zeichen, 1);
-        if (zeichen < 0x80)
-            QTest::keyClick(feld, static_cast<char>(zeichen));
-        else
-            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, eins, Qt::NoModifier);
-    }
+    qtbedienung::Tippe(*feld, text);
 }
 
 void Hauptdialog::Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
-    QWidget* ziel = QApplication::focusWidget();
-    if (ziel == nullptr) ziel = &Fenster();
-    QTest::keyClick(ziel, taste, mods);
+    qtbedienung::Druecke(Fenster(), taste, mods);
 }
 
 bool Hauptdialog::Laeuft() const { return m_dlg && zugang::ImLauf(*m_dlg); }

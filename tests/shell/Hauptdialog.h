@@ -32,7 +32,7 @@ protected:
     }
     // What the control shows, as the dialog's data exchange reads it.
     CString Text(int id) const;
-    // A click with the left button in the middle of the control.
+    // A click with the left button in the middle of the control (Qtbedienung.h).
     void Klicke(int id);
     // Clicks into the field, selects its text and types text as key presses.
     void Tippe(int id, const QString& text);

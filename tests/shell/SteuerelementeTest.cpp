@@ -1,18 +1,16 @@
-// The main window as the template describes it: every control with its id, kind, text,
-// place and state, the tab order, the default button and the frame.
+// The main window as the template describes it on Qt: every control with its id, kind, text,
+// place and state, the default button and the frame.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <algorithm>
+#include <QScreen>
 
 #include "Dialogeinheiten.h"
 #include "EingebetteteRessourcen.h"
 #include "Hauptdialog.h"
-#include "Modulzustand.h"
 #include "Ressourcen.h"
 #include "resource.h"
 
@@ -108,53 +106,5 @@ TEST_F(Hauptdialog, FensterUndStartzustand) {
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(Fenster().windowIcon().isNull());
-
-        // Six empty fields, the box ticked, the focus on "Beenden", no active input field.
-        for (int id : kFelder) EXPECT_EQ(Text(id), "") << id;
-        EXPECT_EQ(Dlg().IsDlgButtonChecked(IDC_ZINSESZINS), BST_CHECKED);
-        EXPECT_EQ(QApplication::focusWidget(), Element(IDOK));
-        EXPECT_FALSE(g_bKapitalAktiv || g_bZinssatzAktiv || g_bLaufzeitAktiv || g_bZinsJahreAktiv);
-        EXPECT_FALSE(Element(IDC_LBL_ZINSEN_PRO_JAHR)->isVisible());
-        EXPECT_FALSE(Element(IDC_LBL_OHNE_ZINSESZINS)->isVisible());
-        EXPECT_TRUE(Element(IDC_ZINSJAHRE)->isVisible());
-        EXPECT_FALSE(Element(IDCANCEL)->isVisible());
-    });
-}
-
-namespace {
-
-// The ids Tab visits from "Beenden" on, once round.
-std::vector<int> TabRunde(QWidget& fenster) {
-    std::vector<int> ids;
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        CWnd* wnd = zugang::FensterVon(QApplication::focusWidget());
-        if (wnd == nullptr || QApplication::focusWidget()->window() != &fenster) break;
-        ids.push_back(wnd->GetDlgCtrlID());
-        if (ids.back() == IDOK) break;
-    }
-    return ids;
-}
-
-}  // namespace
-
-TEST_F(Hauptdialog, TabFolgtDerVorlageUndUeberspringtVerborgenes) {
-    // From "Beenden", the template's first tab stop, once round back to it.
-    std::vector<int> start = Tabfolge(Vorlage(IDD_FEROLANT_DIALOG));
-    ASSERT_EQ(start.front(), IDOK);
-    std::rotate(start.begin(), start.begin() + 1, start.end());
-    Laufe([&] {
-        ASSERT_EQ(QApplication::focusWidget(), Element(IDOK));
-        EXPECT_EQ(TabRunde(Fenster()), start);
-        // Tabbing into the fields made each the active one in turn; the last was the years.
-        EXPECT_TRUE(g_bZinsJahreAktiv);
-        EXPECT_FALSE(g_bKapitalAktiv || g_bZinssatzAktiv || g_bLaufzeitAktiv);
-
-        // With simple interest the hidden years field drops out of the round.
-        Klicke(IDC_ZINSESZINS);
-        Element(IDOK)->setFocus();
-        std::vector<int> ohneJahre = start;
-        std::erase(ohneJahre, IDC_ZINSJAHRE);
-        EXPECT_EQ(TabRunde(Fenster()), ohneJahre);
     });
 }

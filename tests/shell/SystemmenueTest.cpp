@@ -13,6 +13,7 @@
 #include "EingebetteteRessourcen.h"
 #include "Farben.h"
 #include "Hauptdialog.h"
+#include "Qtbedienung.h"
 #include "Ressourcen.h"
 #include "Stringtabelle.h"
 #include "Testanwendung.h"
@@ -25,52 +26,12 @@ namespace {
 void KlickeOk(CDialog& dialog) {
     QWidget* ok = zugang::Widget(*dialog.GetDlgItem(IDOK));
     ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(ok->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      ok->mapTo(ok->window(), ok->rect().center()));
+    qtbedienung::Klicke(*ok);
 }
 
-// Runs aktion on the popup menu once one is open.
-void WennMenueOffen(std::function<void(QMenu&)> aktion) {
-    auto* warten = new QTimer();
-    warten->setInterval(0);
-    QObject::connect(warten, &QTimer::timeout, [warten, aktion] {
-        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            warten->stop();
-            warten->deleteLater();
-            aktion(*menue);
-        }
-    });
-    warten->start();
-}
+using qtbedienung::WennMenueOffen;
 
 }  // namespace
-
-struct Befehlsfall {
-    UINT wert;
-    bool info;
-};
-
-class Systembefehl : public Hauptdialog, public testing::WithParamInterface<Befehlsfall> {};
-
-TEST_P(Systembefehl, NurSechzehnBisEinunddreissigOeffnenDasInfofenster) {
-    int geoeffnet = 0;
-    m_unterdialog = [&](CDialog& dialog) {
-        ++geoeffnet;
-        EXPECT_EQ(dialog.GetTemplateID(), static_cast<UINT>(IDD_ABOUTBOX));
-        KlickeOk(dialog);
-    };
-    Laufe([&] {
-        Dlg().WindowProc(WM_SYSCOMMAND, GetParam().wert, 0);
-        EXPECT_EQ(geoeffnet, GetParam().info ? 1 : 0);
-        EXPECT_TRUE(Laeuft());
-        EXPECT_FALSE(Dlg().IsIconic());
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Werte, Systembefehl,
-                         testing::Values(Befehlsfall{16, true}, Befehlsfall{17, true},
-                                         Befehlsfall{31, true}, Befehlsfall{65552, true},
-                                         Befehlsfall{15, false}, Befehlsfall{48, false}));
 
 TEST_F(Hauptdialog, InfofensterNachVorlage100ModalUeberDemHauptfenster) {
     int geoeffnet = 0;
@@ -141,15 +102,6 @@ QStringList Eintraege() {
 
 }  // namespace
 
-TEST_F(Hauptdialog, SystemmenueBekommtTrennerZinsentwicklungUndInfoEintrag) {
-    QStringList gesehen;
-    Laufe([&] { gesehen = Eintraege(); });
-    const QStringList erwartet = {"Minimieren", QString::fromUtf8("Schließen\tAlt+F4"), "",
-                                  QString::fromUtf8("&Zinsentwicklung..."),
-                                  QString::fromUtf8("&Info über Ferolant...")};
-    EXPECT_EQ(gesehen, erwartet);
-}
-
 TEST_F(Hauptdialog, OhneString101WederTrennerNochInfoEintrag) {
     const Stringersatz leer(IDS_ABOUTBOX, CString(""));
     QStringList gesehen;
@@ -205,16 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Wege, Kontextmenue,
                          testing::Values(Weg::RechtsklickAufFlaeche,
                                          Weg::RechtsklickAufBeschriftung, Weg::UmschaltF10));
 
-TEST_F(Hauptdialog, MinimierenUndWiederherstellenAlsSystembefehle) {
-    Laufe([&] {
-        EXPECT_FALSE(Dlg().IsIconic());
-        Dlg().WindowProc(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        EXPECT_TRUE(Dlg().IsIconic());
-        Dlg().WindowProc(WM_SYSCOMMAND, SC_RESTORE, 0);
-        EXPECT_FALSE(Dlg().IsIconic());
-        // Dragging the minimised window shows the program's icon.
-        EXPECT_NE(Dlg().WindowProc(WM_QUERYDRAGICON, 0, 0), 0);
-    });
+// Dragging the minimised window shows the program's icon.
+TEST_F(Hauptdialog, ZiehsymbolIstDasProgrammsymbol) {
+    Laufe([&] { EXPECT_NE(Dlg().WindowProc(WM_QUERYDRAGICON, 0, 0), 0); });
 }
 
 // The context menu of the main window and of the About box offers "Minimieren" only where the
@@ -370,8 +315,7 @@ TEST_F(Hauptdialog, ZinsentwicklungAusDemKontextmenue) {
         EXPECT_GT(zinsen, 10);
 
         QWidget* schliessen = zugang::Widget(*dialog.GetDlgItem(IDCANCEL));
-        QTest::mouseClick(schliessen->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          schliessen->mapTo(schliessen->window(), schliessen->rect().center()));
+        qtbedienung::Klicke(*schliessen);
         EXPECT_FALSE(zugang::ImLauf(dialog));
     };
     WennMenueOffen([](QMenu& menue) {

@@ -14,3 +14,16 @@ def lade(pfad=None):
 
 def titel(fakten, vorlage):
     return fakten["dialoge"][vorlage]["titel"]
+
+
+def text(fakten, name, *teile):
+    """The string NAME of the string table, its %1, %2, ... replaced by TEILE."""
+    t = fakten["strings"][name]
+    for i, teil in enumerate(teile, 1):
+        t = t.replace(f"%{i}", teil)
+    return t
+
+
+def knoepfe(fakten, vorlage):
+    """The captions of the template's buttons, in the order of the template."""
+    return [e["titel"] for e in fakten["dialoge"][vorlage]["elemente"] if e["art"] == "Knopf"]

@@ -1,7 +1,8 @@
 // The page used as the dialog is used on the desktop, in headless Chromium: the keys the program
 // handles itself (F1, Alt+F4) reach it and not the browser, clicks that hit nothing to press keep
-// the keyboard focus, Tab stays inside an open box, and on small and zoomed screens every part
-// of the dialog can be reached, with the menu under a long press of a finger.
+// the keyboard focus, Tab stays inside an open box, the table of "Zinsentwicklung" is worked with
+// the arrow keys, and on small and zoomed screens every part of the dialog can be reached, with
+// the menu under a long press of a finger.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -171,6 +172,67 @@ describe('the keyboard focus under clicks', () => {
       await page.close();
     });
   }
+});
+
+// The window "Zinsentwicklung" opened from the keyboard; where its focus is: the table's current
+// cell (row and column in the body) or a button's text.
+async function entwicklungOffen(page) {
+  await page.keyboard.press('Shift+F10');
+  await page.getByRole('menu').waitFor();
+  await page.keyboard.press('z');
+  await page.waitForSelector(`dialog.fenster [data-id="${id('IDC_ENTWICKLUNG_TABELLE')}"]`);
+  await ruhig(page);
+}
+const stelle = (page) => page.evaluate(() => {
+  const a = document.activeElement;
+  if (a.tagName === 'TD') return [a.parentElement.sectionRowIndex, a.cellIndex];
+  return a.tagName === 'TABLE' ? 'table' : a.textContent;
+});
+
+describe('the window "Zinsentwicklung" from the keyboard', () => {
+  test('the arrows, Home and End move the table\'s current cell within it; Tab goes round the ' +
+       'table and the buttons; Escape gives the focus back', async () => {
+    const page = await browser.newPage();
+    await oeffne(page);
+    for (const [feld, text] of [['IDC_GRUNDKAPITAL', '1000'], ['IDC_ZINSSATZ', '5'],
+                                ['IDC_LAUFZEIT', '3']]) {
+      await steuerelement(page, id(feld)).click();
+      await page.keyboard.type(text);
+    }
+    await steuerelement(page, IDC_TASTE_GLEICH).click();
+    await ruhig(page);
+    await entwicklungOffen(page);
+    assert.deepEqual(await stelle(page), [0, 0], 'as the window opens');
+    // Three rows of five cells: the moves stop at the edges.
+    const schritte = [
+      ['ArrowUp', [0, 0]], ['ArrowLeft', [0, 0]], ['ArrowDown', [1, 0]], ['ArrowDown', [2, 0]],
+      ['ArrowDown', [2, 0]], ['ArrowRight', [2, 1]], ['Home', [0, 1]], ['End', [2, 1]],
+      ['ArrowRight', [2, 2]], ['ArrowRight', [2, 3]], ['ArrowRight', [2, 4]], ['ArrowRight', [2, 4]],
+      ['Tab', 'Kopieren'], ['Tab', 'Speichern...'], ['Tab', 'Schließen'], ['Tab', [2, 4]],
+      ['Shift+Tab', 'Schließen'],
+    ];
+    for (const [k, wo] of schritte) {
+      await page.keyboard.press(k);
+      assert.deepEqual(await stelle(page), wo, `after ${k}`);
+    }
+    await page.keyboard.press('Escape');
+    await ruhig(page);
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+    assert.equal((await fokus(page)).id, IDC_TASTE_GLEICH, 'back on "="');
+    await page.close();
+  });
+
+  test('without rows the table itself is the tab stop', async () => {
+    const page = await browser.newPage();
+    await oeffne(page);
+    await entwicklungOffen(page);
+    assert.equal(await stelle(page), 'table');
+    for (const [k, wo] of [['ArrowDown', 'table'], ['Shift+Tab', 'Schließen'], ['Tab', 'table']]) {
+      await page.keyboard.press(k);
+      assert.equal(await stelle(page), wo, `after ${k}`);
+    }
+    await page.close();
+  });
 });
 
 // 200 % page zoom on a 1280 x 720 screen (the browser's bars take about 85 pixels of it) and a

@@ -13,90 +13,38 @@ FOLDER (build-web/orca unless given).
 import os
 import sys
 
-from sitzung import Fehler, Sitzung, fakten, lauf, warte, x11
-from sitzung.vorleser import Vorleser, erwartung
-
-HIER = os.path.dirname(os.path.abspath(__file__))
-BAU = os.path.abspath(os.environ.get("FEROLANT_WEB_BUILD")
-                      or os.path.join(HIER, "..", "..", "build-web"))
-CHROMIUM = os.environ.get("FEROLANT_CHROMIUM", "/usr/bin/chromium")
-# Orca reads a page from the top once it has loaded (say all), and keys pressed meanwhile go to
-# that reading: the test types at once, as a user who knows the page does, with it switched off.
-EINSTELLUNGEN = {"general": {"sayAllOnLoad": False}, "pronunciations": {}, "keybindings": {},
-                 "profiles": {"default": {"profile": ["Default", "default"]}}}
+import seite
+from sitzung import Fehler, fakten, lauf, x11
+from sitzung.vorleser import erwartung
 
 
-def haupt(ordner=os.path.join(BAU, "orca")):
-    ergebnis, zinsen, meldung, titel = erwartung(["node", os.path.join(HIER, "rechne.mjs")])
-    f = fakten.lade(os.path.join(BAU, "ferolant-fakten.json"))
+def haupt(ordner=os.path.join(seite.BAU, "orca")):
+    ergebnis, zinsen, meldung, titel = erwartung(seite.REPLAY)
+    f = fakten.lade(seite.FAKTEN)
     eintrag = f["strings"]["IDS_ABOUTBOX"].replace("&", "")
     info = fakten.titel(f, "IDD_ABOUTBOX")
     version = next((e["titel"] for e in f["dialoge"]["IDD_ABOUTBOX"]["elemente"]
                     if "Version" in e["titel"]), None)
     if not version:
         raise Fehler("the facts give the About box no line with its version")
-    os.makedirs(ordner, exist_ok=True)
-    log = os.path.join(ordner, "orca-debug.log")
-    if os.path.exists(log):
-        os.remove(log)
-    with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
-        s.sprache()
-        s.orca(log, EINSTELLUNGEN)
-        v = Vorleser(s, log)
-        hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
-
-        # Chromium's sandbox cannot run as root; a German browser offers no translation of the
-        # German page.
-        kein_sandkasten = ["--no-sandbox"] if os.getuid() == 0 else []
-        chromium = s.starte(
-            [CHROMIUM, *kein_sandkasten, "--force-renderer-accessibility", "--lang=de",
-             "--user-data-dir=" + s.pfad("chromium"), "--no-first-run",
-             "--no-default-browser-check", "--disable-gpu", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--password-store=basic",
-             "--disable-features=Translate", "--window-size=900,800",
-             "file://" + os.path.join(BAU, "index.html")],
-            "chromium", env=dict(os.environ, LANGUAGE="de"))
-
-        # Chromium opens and closes windows of its own as it starts: the search goes on until
-        # one shows.
-        def fenster():
-            if chromium.poll() is not None:
-                raise Fehler(f"Chromium ended with status {chromium.returncode}:\n"
-                             + s.lies("chromium"))
-            return (x11.fenster_liste("--class", "chromium") or [None])[-1]
-
-        x11.aktiviere(warte(fenster, "Chromium's window did not show", 60))
-
-        # The page starts with the focus on "Beenden"; Orca tells where the focus is when asked
-        # (Where Am I, the keypad's Enter), once the program has built its dialog.
-        hoere("Laden von")
-        for _ in range(30):
-            taste("KP_Enter")
-            if v.hoert("Beenden", 3):
-                break
-        else:
-            raise Fehler('Orca found no focus on "Beenden"; what it said:\n    '
-                         + "\n    ".join(v.gesprochen()))
+    with seite.mit_orca(ordner) as v:
+        hoere, fokus, zeige, tabs, taste = v.hoere, v.hoere_fokus, v.zeige, v.tabs, x11.taste
 
         def rechne():
             """Types the calculation from the principal field on and presses "=" from the
             keyboard; answers the mark before "="."""
-            hoere("Grundkapital")
+            fokus("Grundkapital")
             x11.tippe("1000", 60)
             tabs(1, "Tab")
-            hoere("Zinssatz")
+            fokus("Zinssatz")
             x11.tippe("5", 60)
             tabs(1, "Tab")
-            hoere("Laufzeit")
+            fokus("Laufzeit")
             x11.tippe("2", 60)
             # On to "=": the years field, the result, the twelve keys of the pad and the
             # interest field.
             tabs(16, "Tab")
-            hoere("Berechnen")
+            fokus("Berechnen")
             marke = v.marke
             taste("space")
             hoere(ergebnis)
@@ -109,7 +57,7 @@ def haupt(ordner=os.path.join(BAU, "orca")):
 
         # "C ALL", the same inputs and "=" again: the same results, announced again.
         tabs(2, "Tab")
-        hoere("Alle Felder löschen")
+        fokus("Alle Felder löschen")
         taste("space")
         # Back from "C ALL" over the check box, "=", the interest field, the keypad, the result
         # and the three fields below the principal.
@@ -118,11 +66,11 @@ def haupt(ordner=os.path.join(BAU, "orca")):
 
         # A term of 101 years: the message box, read as an alert with its text.
         tabs(16, "shift+Tab")
-        hoere("Laufzeit")
+        fokus("Laufzeit")
         taste("ctrl+a")
         x11.tippe("101", 60)
         tabs(16, "Tab")
-        hoere("Berechnen")
+        fokus("Berechnen")
         marke = v.marke
         taste("space")
         hoere("Alarm " + titel)
@@ -132,14 +80,14 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         # OK: the focus is back on "=", and nothing of the old results is read again.
         marke = v.marke
         taste("Return")
-        hoere("Berechnen")
+        fokus("Berechnen")
         tabs(1, "Tab")
-        hoere("Berechnung mit")
+        fokus("Berechnung mit")
         zeige("when the box closed", marke)
         if any(ergebnis in z or zinsen in z for z in v.seit(marke)):
             raise Fehler("Orca read an old result when the box closed")
         tabs(1, "shift+Tab")
-        hoere("Berechnen")
+        fokus("Berechnen")
 
         # The About box through the context menu, with its caption and text.
         taste("shift+F10")
@@ -154,11 +102,11 @@ def haupt(ordner=os.path.join(BAU, "orca")):
         zeige("when the About box opened", marke)
         marke = v.marke
         taste("Return")
-        hoere("Berechnen")
+        fokus("Berechnen")
 
         # Enter in a field ends the program; the page says so.
         tabs(16, "shift+Tab")
-        hoere("Laufzeit")
+        fokus("Laufzeit")
         marke = v.marke
         taste("Return")
         hoere("Ferolant wurde beendet.")
