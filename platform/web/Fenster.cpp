@@ -99,11 +99,14 @@ bool Haken(int nummer) {
     return ferolant_seite_haken(nummer) != 0;
 }
 
-void SetzeHaken(int nummer, bool ja) {
-    JsonSchreiber j = backend::Aendere("haken", nummer);
+// A change that switches something of the window on or off (the page's "ja").
+void SammleSchalter(const char* was, int nummer, bool ja) {
+    JsonSchreiber j = backend::Aendere(was, nummer);
     j.Feld("ja", ja);
     backend::Sammle(j);
 }
+
+void SetzeHaken(int nummer, bool ja) { SammleSchalter("haken", nummer, ja); }
 
 bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
@@ -431,9 +434,7 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
             ferolant_seite_zeige(f->nummer);
         }
     } else {
-        JsonSchreiber j = Aendere("sichtbar", f->nummer);
-        j.Feld("ja", nCmdShow != SW_HIDE);
-        Sammle(j);
+        SammleSchalter("sichtbar", f->nummer, nCmdShow != SW_HIDE);
     }
     NamenGeaendert();
     return warSichtbar;
@@ -453,9 +454,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
         f->stil &= ~WS_DISABLED;
     else
         f->stil |= WS_DISABLED;
-    JsonSchreiber j = Aendere("aktiviert", f->nummer);
-    j.Feld("ja", bEnable != FALSE);
-    Sammle(j);
+    SammleSchalter("aktiviert", f->nummer, bEnable != FALSE);
     return warGesperrt;
 }
 
