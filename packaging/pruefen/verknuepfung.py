@@ -1,11 +1,10 @@
-#!/usr/bin/env python3
-"""Prints what a Windows shortcut (.lnk) starts: target, working folder and icon, one per line.
+"""What a Windows shortcut (.lnk) starts: lesen(BYTES) gives its target, working folder, icon
+and the other strings it holds, by name.
 
 Reads the shell link format: header, optional item list, link info with the local base path,
 then the counted strings (name, relative path, working folder, arguments, icon location).
 """
 import struct
-import sys
 
 HAS_ID_LIST, HAS_LINK_INFO, IS_UNICODE = 0x1, 0x2, 0x80
 STRINGS = [(0x4, "name"), (0x8, "relative"), (0x10, "workdir"), (0x20, "arguments"),
@@ -38,9 +37,3 @@ def lesen(daten):
             pos += anzahl
     return felder
 
-
-if __name__ == "__main__":
-    with open(sys.argv[1], "rb") as f:
-        felder = lesen(f.read())
-    for name in ("target", "workdir", "icon"):
-        print(f"{name}={felder.get(name, '')}")

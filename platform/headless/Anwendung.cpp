@@ -43,7 +43,7 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ergebnis;
 }
 
-void CWinApp::OnHelp() {
+void ZeigeHilfe() {
     // The program brings no help content, so there is nothing to show.
 }
 

@@ -148,7 +148,7 @@ using namespace headless;
 bool IstSichtbar(const HWND__* fenster) { return F(fenster)->sichtbar; }
 bool IstAktiviert(const HWND__* fenster) { return F(fenster)->aktiviert; }
 HWND__* Fokusfenster() { return Fokus(); }
-void Fokussiere(HWND__* fenster) { SetzeFokus(F(fenster)); }
+void Fokussiere(HWND__* fenster, Fokusweg) { SetzeFokus(F(fenster)); }
 
 void KlickeKnopf(HWND__* knopf) {
     if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
@@ -221,13 +221,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 BOOL CWnd::IsWindowEnabled() const {
     Fensterdaten* f = Record(this);
     return f != nullptr && f->aktiviert ? TRUE : FALSE;
-}
-
-CWnd* CWnd::SetFocus() {
-    CWnd* vorher = GetFocus();
-    Fensterdaten* f = Record(this);
-    if (f != nullptr && f->sichtbar && f->aktiviert) SetzeFokus(f);
-    return vorher;
 }
 
 void CWnd::GetWindowText(CString& rString) const {

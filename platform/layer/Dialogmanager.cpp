@@ -75,15 +75,15 @@ bool Druecke(HWND__* dialog, Taste taste) {
         case Taste::UmschaltTab:
             if (HWND__* ziel =
                     NaechsterTabstopp(dialog, FokusIn(dialog), taste == Taste::UmschaltTab))
-                Fokussiere(ziel);
+                Fokussiere(ziel, Fokusweg::Tabulator);
             return true;
     }
     return false;
 }
 
-bool IstTabstopp(const HWND__* f) {
-    return (f->stil & WS_TABSTOP) && IstSichtbar(f) && IstAktiviert(f);
-}
+bool ImTabkreis(const HWND__* f) { return (f->stil & WS_TABSTOP) != 0; }
+
+bool IstTabstopp(const HWND__* f) { return ImTabkreis(f) && IstSichtbar(f) && IstAktiviert(f); }
 
 HWND__* NaechsterTabstopp(const HWND__* dialog, const HWND__* von, bool rueckwaerts) {
     const auto& elemente = dialog->elemente;
@@ -104,7 +104,7 @@ HWND__* NaechsterTabstopp(const HWND__* dialog, const HWND__* von, bool rueckwae
 void ErsterFokus(HWND__* dialog) {
     for (const auto& e : dialog->elemente)
         if (IstTabstopp(e.get())) {
-            Fokussiere(e.get());
+            Fokussiere(e.get(), Fokusweg::Tabulator);
             return;
         }
 }

@@ -7,7 +7,8 @@
 // What such a backend implements for it (primitives on the records, nothing of the rules):
 //   IstSichtbar, IstAktiviert  the window's own visibility and enabled state (not its dialog's)
 //   Fokusfenster, Fokussiere   the control with the keyboard focus; giving it the focus, with
-//                              the notifications that the toolkit sends for it
+//                              the notifications that the toolkit sends for it, moved as the
+//                              Fokusweg says
 //   KlickeKnopf                a push button or check box pressed from the keyboard, as a
 //                              click of the toolkit's own would (a check box turns)
 //   ZeigeMinimiert             a dialog minimised (true) or restored (false)
@@ -15,6 +16,8 @@
 //   Zeichenbehandlung          the rest of DefWindowProc: painting and erasing the background;
 //                              0 for colour requests, so that the toolkit's own colours apply
 //   Warnton                    the warning beep (MessageBeep)
+// A toolkit that moves the focus on Tab itself takes its order from the records and ImTabkreis.
+// CWnd::SetFocus is the layer's, on these primitives (Fensterrecord.cpp).
 #pragma once
 
 #include <vector>
@@ -23,10 +26,15 @@
 #include "CString.h"
 #include "Fensterrecord.h"
 
+// How the focus comes to a control: moved by the dialog manager (Tab, the first focus), as the
+// toolkit's own Tab moves it (an edit may select its whole text then, as the platform's does),
+// or by CWnd::SetFocus, which leaves an edit's selection alone.
+enum class Fokusweg { Tabulator, Aufruf };
+
 bool IstSichtbar(const HWND__* fenster);
 bool IstAktiviert(const HWND__* fenster);
 HWND__* Fokusfenster();
-void Fokussiere(HWND__* fenster);
+void Fokussiere(HWND__* fenster, Fokusweg weg);
 void KlickeKnopf(HWND__* knopf);
 void ZeigeMinimiert(HWND__* dialog, bool minimiert);
 void SymbolGesetzt(HWND__* dialog);
@@ -54,7 +62,12 @@ bool Druecke(HWND__* dialog, Taste taste);
 // control; nullptr for neither.
 HWND__* Standardknopf(const HWND__* dialog);
 
-// Whether a control takes the focus from the tab key: a tab stop, shown and enabled.
+// Whether a control is in its dialog's tab order: WS_TABSTOP. The order is the template's, that
+// of the dialog's records (HWND__::elemente), which NaechsterTabstopp walks. A toolkit that
+// moves the focus on Tab itself is handed both and leaves out what is hidden or disabled at the
+// time, as IstTabstopp does.
+bool ImTabkreis(const HWND__* fenster);
+// Whether a control takes the focus from the tab key now: in the tab order, shown and enabled.
 bool IstTabstopp(const HWND__* fenster);
 // The tab stop after (or before) von in template order, round the end of the dialog; with von
 // nullptr the first (or last). nullptr when the dialog has none.

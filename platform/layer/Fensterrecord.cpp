@@ -118,6 +118,8 @@ BOOL MessageBeep(UINT) {
     return TRUE;
 }
 
+void CWinApp::OnHelp() { ZeigeHilfe(); }
+
 // --- CWnd, CMenu and CDC
 
 CWnd::~CWnd() {
@@ -125,6 +127,14 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd != nullptr ? hWnd->Fenster() : nullptr; }
+
+CWnd* CWnd::SetFocus() {
+    CWnd* vorher = GetFocus();
+    // A hidden or disabled window takes no focus.
+    if (m_hWnd != nullptr && IstSichtbar(m_hWnd) && IstAktiviert(m_hWnd))
+        Fokussiere(m_hWnd, Fokusweg::Aufruf);
+    return vorher;
+}
 
 CWnd* CWnd::GetFocus() {
     HWND__* f = Fokusfenster();

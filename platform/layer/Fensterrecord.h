@@ -13,6 +13,7 @@
 //                                  OwnerVon for the owner and Abbauen once the loop has ended
 //   CDialog::EndDialog             with Beende, then ends the loop where the toolkit runs one
 //   ListeGeaendert                 shows a list view's columns and rows as they now are
+//   ZeigeHilfe                     the platform's standard help, which CWinApp::OnHelp opens
 // and the primitives of the dialog manager (Dialogmanager.h).
 #pragma once
 
@@ -111,6 +112,7 @@ struct HDC__ {
 };
 
 std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD stil);
+void ZeigeHilfe();
 
 // Sends a message to the window's layer object; 0 when it has none or is being destroyed.
 LRESULT Sende(HWND__* ziel, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

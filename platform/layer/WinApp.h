@@ -6,7 +6,9 @@
 //   CWinApp::InitInstance            the platform's start-up work; the default name (the
 //                                    executable's) when none was given
 //   CWinApp::Run                     the message loop, then ExitInstance
-//   CWinApp::OnHelp                  the standard help; the program brings no content
+//   CWinApp::OnHelp                  the standard help; the program brings no content (a
+//                                    backend with window records of its own: ZeigeHilfe,
+//                                    Fensterrecord.h)
 //   InitCommonControlsEx             registers the common controls (declared with the basic
 //                                    types; the Win32 API's own there)
 // Resources: Resource.h.

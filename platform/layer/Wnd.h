@@ -23,8 +23,8 @@
 // and, from the user's actions, the notifications of the controls to their dialog as
 // WM_COMMAND (BN_CLICKED, EN_SETFOCUS, EN_CHANGE), and a colour request (WM_CTLCOLOR*) to the
 // dialog whenever a control or the dialog paints. Message boxes: MessageBox.h. A backend with
-// window records of its own has ~CWnd, FromHandle, GetDlgItem, GetDlgCtrlID, SetIcon and
-// SendMessage from Fensterrecord.h.
+// window records of its own has ~CWnd, FromHandle, GetDlgItem, GetDlgCtrlID, SetFocus,
+// GetFocus, DefWindowProc, SetIcon and SendMessage from Fensterrecord.h.
 #pragma once
 
 #include "CString.h"

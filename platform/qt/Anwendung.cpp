@@ -28,6 +28,6 @@ int CWinApp::Run() {
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const { return backend::LadeSymbol(nIDResource); }
 
-void CWinApp::OnHelp() {
+void ZeigeHilfe() {
     // The program brings no help content, so there is nothing to show.
 }

@@ -77,7 +77,6 @@ std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& 
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const QString text = element.titel.istZahl ? QString() : AlsQString(element.titel.Text());
-    const bool tabstopp = (element.stil & WS_TABSTOP) != 0;
     QWidget* parent = dialog->widget;
     QWidget* w = nullptr;
     switch (f->art) {
@@ -116,8 +115,8 @@ std::unique_ptr<Widgetfenster> Baue(Widgetfenster* dialog, const DialogElement& 
         case Fensterart::Dialog:
             break;
     }
-    if (f->art != Fensterart::Statik || f->liste)
-        w->setFocusPolicy(tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
+    // A click gives the focus; Tab only in the dialog's tab order (DoModal).
+    if (f->art != Fensterart::Statik || f->liste) w->setFocusPolicy(Qt::ClickFocus);
     QRect rect = AlsQRect(einheiten, element.x, element.y, element.cx, element.cy);
     if (f->art == Fensterart::Statik && (element.stil & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of the icon it shows.
@@ -248,16 +247,19 @@ INT_PTR CDialog::DoModal() {
     const QRect client = AlsQRect(einheiten, 0, 0, vorlage->cx, vorlage->cy);
     fenster->setFixedSize(client.size());
 
-    // Template order is the tab order; hidden and disabled controls drop out of it by
-    // themselves, and those without WS_TABSTOP take the focus only by a click.
-    QWidget* vorige = nullptr;
-    for (const DialogElement& element : vorlage->elemente) {
+    for (const DialogElement& element : vorlage->elemente)
         f->elemente.push_back(Baue(f, element, einheiten));
-        QWidget* w = W(f->elemente.back().get())->widget;
-        if (w->focusPolicy() & Qt::TabFocus) {
-            if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
-            vorige = w;
-        }
+    // The focus chain is the dialog manager's order, the records' (the template's): the
+    // toolkit's Tab goes round it inside the window to the controls in the tab order, leaving
+    // out what is hidden or disabled at the time; the others take the focus by a click, and
+    // Tab from one of them goes on from its place, as the dialog manager does.
+    QWidget* vorige = nullptr;
+    for (const auto& e : f->elemente) {
+        QWidget* w = W(e.get())->widget;
+        if (dialogmanager::ImTabkreis(e.get())) w->setFocusPolicy(Qt::StrongFocus);
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        if (vorige != nullptr) QWidget::setTabOrder(vorige, w);
+        vorige = w;
     }
     RichteZugaenglichkeitEin(f, m_nIDTemplate);
 

@@ -197,8 +197,11 @@ HWND__* Fokusfenster() {
     return w != nullptr ? RecordVon(w) : nullptr;
 }
 
-void Fokussiere(HWND__* fenster) {
-    if (QWidget* w = WidgetVon(fenster)) w->setFocus(Qt::TabFocusReason);
+void Fokussiere(HWND__* fenster, Fokusweg weg) {
+    // The reason decides whether a line edit selects its text, as the platform's edit does for
+    // the dialog manager's moves.
+    if (QWidget* w = WidgetVon(fenster))
+        w->setFocus(weg == Fokusweg::Tabulator ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 void KlickeKnopf(HWND__* knopf) {
@@ -272,12 +275,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 BOOL CWnd::IsWindowEnabled() const {
     QWidget* w = WidgetVon(this);
     return w != nullptr && w->isEnabled() ? TRUE : FALSE;
-}
-
-CWnd* CWnd::SetFocus() {
-    CWnd* vorher = GetFocus();
-    if (QWidget* w = WidgetVon(this)) w->setFocus(Qt::OtherFocusReason);
-    return vorher;
 }
 
 void CWnd::GetWindowText(CString& rString) const {

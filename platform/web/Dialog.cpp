@@ -54,7 +54,7 @@ void Beschreibe(JsonSchreiber& j, const Seitenfenster& f, const dialogeinheiten:
         .Feld("text", text)
         .Feld("sichtbar", (f.stil & WS_VISIBLE) != 0)
         .Feld("gesperrt", (f.stil & WS_DISABLED) != 0)
-        .Feld("tabstopp", (f.stil & WS_TABSTOP) != 0);
+        .Feld("tabstopp", dialogmanager::ImTabkreis(&f));
     j.Schluessel("rand")
         .Objekt()
         .Feld("klient", (f.exStil & WS_EX_CLIENTEDGE) != 0)
@@ -150,7 +150,8 @@ INT_PTR CDialog::DoModal() {
     Uebergib();
     ferolant_seite_dialog(f->nummer, vorlage->titel.ToUtf8().c_str(), f->breite, f->hoehe, pixel,
                           f->owner != nullptr ? 1 : 0);
-    // Template order is the page's order, so it is the tab order too.
+    // The page's order is the template's, and the tab stops are the dialog manager's (their
+    // description's "tabstopp"): so the browser's Tab runs in the dialog's tab order.
     for (const DialogElement& element : vorlage->elemente)
         f->elemente.push_back(Baue(f, element, einheiten));
     if (vorlage->stil & WS_VISIBLE) ShowWindow(SW_SHOW);

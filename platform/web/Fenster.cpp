@@ -393,7 +393,7 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
 bool IstSichtbar(const HWND__* fenster) { return (fenster->stil & WS_VISIBLE) != 0; }
 bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
 HWND__* Fokusfenster() { return RecordVon(Fokusnummer()); }
-void Fokussiere(HWND__* fenster) { FokussiereSeite(S(fenster)->nummer); }
+void Fokussiere(HWND__* fenster, Fokusweg) { FokussiereSeite(S(fenster)->nummer); }
 
 void KlickeKnopf(HWND__* knopf) {
     if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
@@ -461,12 +461,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 BOOL CWnd::IsWindowEnabled() const {
     Seitenfenster* f = Record(this);
     return f != nullptr && !(f->stil & WS_DISABLED) ? TRUE : FALSE;
-}
-
-CWnd* CWnd::SetFocus() {
-    CWnd* vorher = GetFocus();
-    if (Seitenfenster* f = Record(this)) FokussiereSeite(f->nummer);
-    return vorher;
 }
 
 void CWnd::GetWindowText(CString& rString) const {

@@ -74,17 +74,24 @@ mergeInto(LibraryManager.library, {
       if (region) region.replaceChildren();
     },
 
-    // Tab and Shift+Tab go round the tab stops of a modal box and never leave it.
-    halteTab: function(box, e) {
+    // Tab and Shift+Tab go round the tab stops of a dialog or box and never leave it. The
+    // browser moves from one to the next in the page's order, which is the dialog's tab order;
+    // past the last one the focus goes round to the first, and back, as in a dialog.
+    halteTab: function(dialog, e) {
       if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
       var stopps = Array.prototype.filter.call(
-          box.querySelectorAll('button, input, [tabindex]'),
+          dialog.querySelectorAll('button, input, [tabindex]'),
           function(el) { return el.tabIndex >= 0 && !el.disabled && el.offsetParent !== null; });
+      // Where a stop lies ahead of the focus, the browser's own move reaches it.
+      var von = document.activeElement;
+      var richtung = e.shiftKey ? Node.DOCUMENT_POSITION_PRECEDING : Node.DOCUMENT_POSITION_FOLLOWING;
+      if (stopps.some(function(el) { return von.compareDocumentPosition(el) & richtung; })) return;
       e.preventDefault();
-      if (stopps.length === 0) return;
-      var i = stopps.indexOf(document.activeElement);
-      var n = stopps.length;
-      stopps[i < 0 ? 0 : (i + (e.shiftKey ? n - 1 : 1)) % n].focus();
+      if (!stopps.length) return;
+      var ziel = stopps[e.shiftKey ? stopps.length - 1 : 0];
+      ziel.focus();
+      // An edit tabbed into shows its text selected, as after the browser's own move.
+      if (ziel.type === 'text') ziel.select();
     },
 
     // The dialog that takes the keyboard: the open box on top, else the main dialog.
@@ -345,7 +352,7 @@ mergeInto(LibraryManager.library, {
     wurzel.hidden = true;
 
     wurzel.addEventListener('keydown', function(e) {
-      if (modal) Ferolant.halteTab(wurzel, e);
+      Ferolant.halteTab(wurzel, e);
       if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
       if (e.key === 'Escape') {
         e.preventDefault();

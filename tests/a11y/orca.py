@@ -1,7 +1,7 @@
 """What a blind user hears: Orca runs with speech-dispatcher and espeak-ng (sound into a file),
-a calculation is typed with the keyboard, and Orca's own log must show that it spoke both result
-amounts after "=", the text of a message box when the box opened, the context menu as it opened
-and the About box. The expected results and message come from the replay tool, which plays the
+a calculation is typed with the keyboard, and Orca's own log must show that it followed Tab and
+Shift+Tab round the end of the dialog, spoke both result amounts after "=", the text of a message
+box when the box opened, the context menu as it opened and the About box. The expected results and message come from the replay tool, which plays the
 same steps on the calculator; the About texts from the facts of the resource script.
 
     orca.py PROGRAM REPLAY-TOOL FOLDER      (Orca's log stays in FOLDER/orca-debug.log)
@@ -20,6 +20,9 @@ def haupt(programm, replay, ordner):
     with mit_orca(ordner) as (s, v):
         hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
         lauf_ = starte_programm(s, v, programm)
+        # Round the end of the dialog: Shift+Tab from the first stop to the last, "C ALL", and
+        # Tab back.
+        v.um_das_ende("Beenden", "Alle Felder löschen")
         tabs(1, "Tab")
         hoere("Grundkapital")
         x11.tippe("1000", 60)

@@ -300,32 +300,43 @@ TEST_F(Konformitaet, LangeTexteGehenDurchDenDatenaustauschUngekuerzt) {
     });
 }
 
-// From "Beenden", the template's first tab stop, once round back to it; tabbing into the
-// fields makes each the active one in turn. With simple interest the hidden years field drops
-// out of the round.
+// From "Beenden", the template's first tab stop, once round back to it, and with Shift+Tab
+// once round the other way; tabbing into the fields makes each the active one in turn. With
+// simple interest the hidden years field drops out of the round.
 TEST_F(Konformitaet, TabFolgtDerVorlage) {
-    std::vector<int> runde;
-    for (const std::int32_t id : Tabfolge(Hauptvorlage())) runde.push_back(id);
-    ASSERT_EQ(runde.front(), IDOK);
-    std::rotate(runde.begin(), runde.begin() + 1, runde.end());
-    auto gehe = [&](const std::vector<int>& erwartet) {
+    std::vector<int> stopps;
+    for (const std::int32_t id : Tabfolge(Hauptvorlage())) stopps.push_back(id);
+    ASSERT_EQ(stopps.front(), IDOK);
+    // The focus after each press of taste, once for every stop.
+    auto gehe = [&](Taste taste, const std::vector<int>& erwartet) {
         std::vector<int> gesehen;
         for (std::size_t i = 0; i < erwartet.size(); ++i) {
-            T().Druecke(Taste::Tab);
+            T().Druecke(taste);
             gesehen.push_back(T().Fokus());
         }
-        EXPECT_EQ(gesehen, erwartet);
+        EXPECT_EQ(gesehen, erwartet) << (taste == Taste::Tab ? "Tab" : "Shift+Tab");
+    };
+    // Forwards past the last stop on to the first, backwards past the first on to the last.
+    auto vor = [](std::vector<int> reihe) {
+        std::rotate(reihe.begin(), reihe.begin() + 1, reihe.end());
+        return reihe;
+    };
+    auto zurueck = [](const std::vector<int>& reihe) {
+        return std::vector<int>(reihe.rbegin(), reihe.rend());
     };
     Laufe([&] {
         ASSERT_EQ(T().Fokus(), IDOK);
-        gehe(runde);
+        gehe(Taste::Tab, vor(stopps));
         EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);
+        gehe(Taste::UmschaltTab, zurueck(stopps));
+        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Grundkapital);
 
         T().Klicke(IDC_ZINSESZINS);
         T().Fokussiere(IDOK);
-        std::vector<int> ohneJahre = runde;
+        std::vector<int> ohneJahre = stopps;
         std::erase(ohneJahre, IDC_ZINSJAHRE);
-        gehe(ohneJahre);
+        gehe(Taste::Tab, vor(ohneJahre));
+        gehe(Taste::UmschaltTab, zurueck(ohneJahre));
     });
 }
 

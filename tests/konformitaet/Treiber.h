@@ -17,7 +17,7 @@
 namespace konformitaet {
 
 // The keys whose meaning the dialog manager gives, pressed on the control with the focus.
-enum class Taste { Enter, Escape, Leertaste, Tab, F1, AltF4 };
+enum class Taste { Enter, Escape, Leertaste, Tab, UmschaltTab, F1, AltF4 };
 
 // A message box as it opened: what it said, whether it showed the information icon, whether
 // the main dialog owns it, and the six edit fields' texts while it was open (in kFelder order).

@@ -51,6 +51,8 @@ public:
                     return headless::Taste::Leertaste;
                 case Taste::Tab:
                     return headless::Taste::Tab;
+                case Taste::UmschaltTab:
+                    return headless::Taste::UmschaltTab;
                 case Taste::F1:
                     return headless::Taste::F1;
                 case Taste::AltF4:

@@ -86,6 +86,8 @@ public:
                 return qtbedienung::Druecke(fenster, Qt::Key_Space);
             case Taste::Tab:
                 return qtbedienung::Druecke(fenster, Qt::Key_Tab);
+            case Taste::UmschaltTab:
+                return qtbedienung::Druecke(fenster, Qt::Key_Backtab, Qt::ShiftModifier);
             case Taste::F1:
                 return qtbedienung::Druecke(fenster, Qt::Key_F1);
             case Taste::AltF4:

@@ -160,6 +160,8 @@ public:
                 return Tasten({VK_SPACE});
             case Taste::Tab:
                 return Tasten({VK_TAB});
+            case Taste::UmschaltTab:
+                return Tasten({VK_SHIFT, VK_TAB});
             case Taste::F1:
                 return Tasten({VK_F1});
             case Taste::AltF4:

@@ -160,6 +160,16 @@ class Vorleser:
             r"type=ATSPI_KEY_PRESSED_EVENT(?:\n\s+\w+=[^\n]*){0,4}?\n\s+keyval_name="
             r"\((?!Shift|Control|Alt|Meta|Super|ISO_Level3)", self.sitzung.lies_datei(self.log)))
 
+    def um_das_ende(self, erster, letzter):
+        """Shift+Tab from the dialog's first tab stop, where Orca must say LETZTER (the last
+        stop), and Tab back, where it must say ERSTER; prints what it said."""
+        marke = self.marke
+        self.tabs(1, "shift+Tab")
+        self.hoere_fokus(letzter)
+        self.tabs(1, "Tab")
+        self.hoere_fokus(erster)
+        self.zeige("round the end of the dialog", marke)
+
 
 # The names Orca gives the keys of Shift+F10 themselves.
 TASTENNAMEN = {"Umschalt links", "F10", "Shift_L", "Shift", "F 10"}

@@ -1,8 +1,8 @@
 // The page used as the dialog is used on the desktop, in headless Chromium: the keys the program
 // handles itself (F1, Alt+F4) reach it and not the browser, clicks that hit nothing to press keep
-// the keyboard focus, Tab stays inside an open box, the table of "Zinsentwicklung" is worked with
-// the arrow keys, and on small and zoomed screens every part of the dialog can be reached, with
-// the menu under a long press of a finger.
+// the keyboard focus, Tab goes round the main dialog's tab stops and stays inside an open box,
+// the table of "Zinsentwicklung" is worked with the arrow keys, and on small and zoomed screens
+// every part of the dialog can be reached, with the menu under a long press of a finger.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -30,6 +30,7 @@ const IDC_GRUNDKAPITAL = id('IDC_GRUNDKAPITAL');
 const IDC_LAUFZEIT = id('IDC_LAUFZEIT');
 const IDC_TASTE_1 = id('IDC_TASTE_1');
 const IDC_TASTE_GLEICH = id('IDC_TASTE_GLEICH');
+const IDC_ZINSESZINS = id('IDC_ZINSESZINS');
 
 const fokus = (page) => page.evaluate(() => {
   const a = document.activeElement;
@@ -111,6 +112,59 @@ describe('keys the program handles itself', () => {
     assert.equal(neu.length, 2, neu.map((p) => p.url()).join(' '));  // the blank page and its help
     await kontext.close();
   });
+});
+
+describe('Tab round the main dialog', () => {
+  // The template's tab stops as the facts file lists them, from "Beenden" on, where the focus
+  // starts; simple interest hides the years field, which leaves the round.
+  const haupt = fakten.dialoge.IDD_FEROLANT_DIALOG;
+  const einfach = async (page) => {
+    await steuerelement(page, IDC_ZINSESZINS).locator('input').click();
+    await ruhig(page);
+    await steuerelement(page, haupt.tabfolge[0]).focus();
+    await ruhig(page);
+  };
+  const runden = [
+    ['compound interest', async () => {}, haupt.tabfolge],
+    ['simple interest', einfach, haupt.tabfolge.filter((n) => n !== id('IDC_ZINSJAHRE'))],
+  ];
+  for (const [was, richteEin, stopps] of runden) {
+    test(`${was}: Tab and Shift+Tab go round the template's tab stops and never leave the dialog`, async () => {
+      const page = await browser.newPage();
+      await oeffne(page);
+      await richteEin(page);
+      assert.equal((await fokus(page)).id, stopps[0], 'the focus is on the first tab stop');
+      const runde = async (k) => {
+        const ids = [];
+        for (let i = 0; i < stopps.length; ++i) {
+          await page.keyboard.press(k);
+          await ruhig(page);
+          ids.push((await fokus(page)).id);
+        }
+        return ids;
+      };
+      // Forwards past the last stop on to the first, backwards past the first on to the last.
+      assert.deepEqual(await runde('Tab'), [...stopps.slice(1), stopps[0]], 'Tab');
+      assert.deepEqual(await runde('Shift+Tab'), [...stopps].reverse(), 'Shift+Tab');
+      // From the dialog's surface (where a hidden control leaves the focus) Tab starts at the
+      // first stop and Shift+Tab at the last, as in a dialog.
+      for (const [k, ziel] of [['Tab', stopps[0]], ['Shift+Tab', stopps.at(-1)]]) {
+        await page.locator('#ferolant div.fenster .client').focus();
+        await page.keyboard.press(k);
+        await ruhig(page);
+        assert.equal((await fokus(page)).id, ziel, `${k} from the surface`);
+      }
+      // The round is the dialog's own, not a modal's: the page beside it, with the live region
+      // the results are announced in, stays where a screen reader reads.
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const dialog = nodes.find((n) => n.role?.value === 'dialog' && !n.ignored);
+      assert.ok(dialog, 'the main dialog is a dialog');
+      assert.ok(!dialog.properties?.some((p) => p.name === 'modal' && p.value?.value), 'the main dialog is not modal');
+      assert.equal(await page.evaluate(() => document.querySelectorAll('[inert], [aria-modal]').length), 0);
+      await page.close();
+    });
+  }
 });
 
 describe('the keyboard focus under clicks', () => {

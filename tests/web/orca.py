@@ -1,9 +1,10 @@
 """What a blind user hears of the page: Orca on Debian's Chromium (a window of its own on a
-virtual display, its accessibility on), driven with the keyboard only. Orca's log must show the
-results after each "=" (also when they read as before), a message box as an alert with its text
-and no old result when it closes, the focus back on the key, the About box with its text, and
-the end of the program. The expected results and message come from the replay tool of the same
-build (rechne.mjs), the About texts from the build's facts file.
+virtual display, its accessibility on), driven with the keyboard only. Orca's log must show
+Tab and Shift+Tab going round the end of the dialog, the results after each "=" (also when they
+read as before), a message box as an alert with its text and no old result when it closes, the
+focus back on the key, the About box with its text, and the end of the program. The expected
+results and message come from the replay tool of the same build (rechne.mjs), the About texts
+from the build's facts file.
 
     PYTHONPATH=tests /usr/bin/python3 tests/web/orca.py [FOLDER]
 
@@ -51,6 +52,10 @@ def haupt(ordner=os.path.join(seite.BAU, "orca")):
             v.marke = marke
             hoere(zinsen)
             return marke
+
+        # Round the dialog: Shift+Tab from the first stop to the last, "C ALL", and Tab back;
+        # the focus stays in the page.
+        v.um_das_ende("Beenden", "Alle Felder löschen")
 
         tabs(1, "Tab")
         zeige('after "="', rechne())
