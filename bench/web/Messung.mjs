@@ -75,7 +75,7 @@ server.close();
 const b = median(zeiten.boden);
 const f = median(zeiten.ferolant);
 console.log(`first painted dialog, median of ${n} loads each (${steuerelemente} controls):`);
-console.log(`  floor ${b.toFixed(1)} ms, ferolant ${f.toFixed(1)} ms, ${(f / b).toFixed(2)} times the floor (goal: 1.5)`);
+console.log(`  floor ${b.toFixed(1)} ms, ferolant ${f.toFixed(1)} ms, ${(f / b).toFixed(2)} times the floor (goal: 1.3)`);
 
 // --- "=" over 100 years
 const nativ = path.join(bauordner, 'nativ');

@@ -12,22 +12,28 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
+std::size_t Utf8Laenge(char32_t cp) {
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+// Writes the code point's UTF-8 bytes at out; returns the end of them.
+char* SchreibeUtf8(char* out, char32_t cp) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
 
 // Decodes one code point at in[pos]; advances pos. Malformed input yields U+FFFD for one byte.
@@ -112,9 +118,14 @@ bool CString::KeepsUtf8(std::string_view utf8) {
 }
 
 std::string CString::ToUtf8() const {
-    std::string out;
-    out.reserve(m_text.size() + m_text.size() / 4);
-    for (char ch : m_text) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    // The length first, then the bytes in place: the text is not grown, nor appended to
+    // character by character.
+    std::size_t laenge = 0;
+    for (char ch : m_text) laenge += Utf8Laenge(Cp1252ToUnicode(static_cast<unsigned char>(ch)));
+    std::string out(laenge, '\0');
+    char* ende = out.data();
+    for (char ch : m_text)
+        ende = SchreibeUtf8(ende, Cp1252ToUnicode(static_cast<unsigned char>(ch)));
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "Json.h"
 
+#include <charconv>
+#include <iterator>
+
 void JsonSchreiber::Wert() {
     if (m_nachSchluessel) {
         m_nachSchluessel = false;
@@ -14,8 +17,14 @@ void JsonSchreiber::Wert() {
 void JsonSchreiber::Zeichenkette(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     m_text += '"';
-    for (const char c : utf8) {
+    // The characters that go in as they are, in runs: one append each, not one per character.
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F && c != '"' && c != '\\') continue;
+        m_text.append(utf8.data() + lauf, i - lauf);
+        lauf = i + 1;
         if (c == '"' || c == '\\') {
             m_text += '\\';
             m_text += c;
@@ -25,14 +34,13 @@ void JsonSchreiber::Zeichenkette(std::string_view utf8) {
             m_text += "\\r";
         } else if (c == '\t') {
             m_text += "\\t";
-        } else if (b < 0x20 || b == 0x7F) {
+        } else {
             m_text += "\\u00";
             m_text += kHex[b >> 4];
             m_text += kHex[b & 0xF];
-        } else {
-            m_text += c;
         }
     }
+    m_text.append(utf8.data() + lauf, utf8.size() - lauf);
     m_text += '"';
 }
 
@@ -73,7 +81,8 @@ JsonSchreiber& JsonSchreiber::Text(std::string_view utf8) {
 
 JsonSchreiber& JsonSchreiber::Zahl(long long zahl) {
     Wert();
-    m_text += std::to_string(zahl);
+    char ziffern[24];
+    m_text.append(ziffern, std::to_chars(std::begin(ziffern), std::end(ziffern), zahl).ptr);
     return *this;
 }
 

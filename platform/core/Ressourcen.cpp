@@ -103,8 +103,9 @@ bool MaskenBit(std::span<const unsigned char> daten, std::size_t zeile, std::siz
 }  // namespace
 
 CString Utf16ZuCString(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
+    // One byte a code point at most, written in place.
+    std::string bytes(text.size(), '\0');
+    std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t zeichen = text[i];
         if (zeichen >= 0xD800 && zeichen <= 0xDBFF && i + 1 < text.size() &&
@@ -113,8 +114,9 @@ CString Utf16ZuCString(std::u16string_view text) {
             ++i;
         }
         unsigned char byte = 0;
-        bytes += UnicodeToCp1252(zeichen, byte) ? static_cast<char>(byte) : '?';
+        bytes[n++] = UnicodeToCp1252(zeichen, byte) ? static_cast<char>(byte) : '?';
     }
+    bytes.resize(n);
     return CString(std::move(bytes));
 }
 

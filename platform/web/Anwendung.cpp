@@ -13,7 +13,10 @@ std::vector<unsigned char> IcoDatei(const Symbolgruppe& gruppe) {
     std::vector<const Symbolbild*> bilder;
     for (const Symbolbild& b : gruppe.bilder)
         if (!b.daten.empty()) bilder.push_back(&b);
+    std::size_t groesse = 6 + 16 * bilder.size();
+    for (const Symbolbild* b : bilder) groesse += b->daten.size();
     std::vector<unsigned char> ico;
+    ico.reserve(groesse);
     const auto wort = [&ico](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) ico.push_back(static_cast<unsigned char>(v >> (8 * i)));
     };
@@ -32,7 +35,9 @@ std::vector<unsigned char> IcoDatei(const Symbolgruppe& gruppe) {
         wort(versatz, 4);
         versatz += static_cast<std::uint32_t>(b->daten.size());
     }
-    for (const Symbolbild* b : bilder) ico.insert(ico.end(), b->daten.begin(), b->daten.end());
+    // The images go in as blocks of bytes, not byte by byte.
+    for (const Symbolbild* b : bilder)
+        ico.insert(ico.end(), b->daten.data(), b->daten.data() + b->daten.size());
     return ico;
 }
 
@@ -50,11 +55,15 @@ HICON LadeSymbol(UINT id) {
     if (!gruppe || gruppe->bilder.empty()) return nullptr;
     const std::vector<unsigned char> ico = IcoDatei(*gruppe);
     auto symbol = std::make_unique<HICON__>();
+    Uebergib();
     symbol->nummer = ferolant_seite_symbolgruppe(ico.data(), static_cast<int>(ico.size()));
     return (geladen[id] = std::move(symbol)).get();
 }
 
-void Signalton() { ferolant_seite_signalton(); }
+void Signalton() {
+    Uebergib();
+    ferolant_seite_signalton();
+}
 
 }  // namespace backend
 

@@ -11,6 +11,7 @@
 #include "Afx.h"
 #include "Dialogmanager.h"
 #include "Fensterrecord.h"
+#include "Json.h"
 #include "Ressourcen.h"
 
 struct HICON__ {
@@ -20,9 +21,17 @@ struct HICON__ {
 struct Seitenfenster : HWND__ {
     int nummer = 0;  // the element's number in the page
     DWORD exStil = 0;
-    CString text;      // all kinds but edits, whose text the page holds
-    std::string name;  // what the page was last told about the control's name and colours
-    std::string farben;
+    CString text;  // all kinds but edits, whose text the page holds; a result's while it is short
+    bool textBekannt = false;  // a result (a read-only edit) whose text is the one above
+
+    // What the page was last told of the window's name, and of its colours (none: the page's
+    // standard look).
+    std::string name;
+    int benanntBei = -1;  // the state of the names it was last worked out for (Namensstand)
+    bool gefaerbt = false;
+    bool mitPinsel = false;
+    COLORREF pinselfarbe = 0;
+    COLORREF textfarbe = 0;
 
     LONG breite = 0;  // the client area in pixels
     LONG hoehe = 0;
@@ -44,6 +53,22 @@ Seitenfenster* RecordVon(int nummer);
 
 // Asks the dialog for the colours of each of its windows and hands them to the page.
 void Faerbe(Seitenfenster* dialog);
+// The names a screen reader gives the controls follow what is shown and what the statics say:
+// each change of either counts here, and the names are worked out again after it.
+void NamenGeaendert();
+
+// The write step's changes (texts, ticks, visibility, colours, names, new controls) go to the
+// page together, in one call, in the order they were made: they are collected until the
+// program next asks the page anything, changes it otherwise or waits for it. Aendere starts
+// the entry of one change, by the page's name for it and the window's number; the caller adds
+// its fields, and Sammle closes the entry and collects it, whole or not at all.
+JsonSchreiber Aendere(const char* was, int nummer);
+void Sammle(JsonSchreiber& eintrag);
+// Hands what was collected to the page; every other call into the page comes after it.
+void Uebergib();
+// Keeps the text of a result (a read-only edit) as the program sets it: the page's own, which
+// only the program changes.
+void MerkeErgebnis(Seitenfenster* f, const CString& text);
 
 const Ressourcen& Programmressourcen();
 HICON LadeSymbol(UINT id);

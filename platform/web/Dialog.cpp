@@ -2,6 +2,7 @@
 // dialog units through the metrics of the dialog font, the way the platform's dialog manager
 // builds them.
 #include <cstdint>
+#include <string_view>
 
 #include "Backend.h"
 #include "Dialogeinheiten.h"
@@ -27,6 +28,7 @@ Basiseinheiten Einheiten(int pixel) {
     int breite = 0;
     int hoehe = 0;
     const std::string buchstaben(dialogeinheiten::kBuchstaben);
+    Uebergib();
     ferolant_seite_schrift(pixel, buchstaben.c_str(), &breite, &hoehe);
     return dialogeinheiten::AusSchrift(breite, hoehe);
 }
@@ -37,20 +39,19 @@ const char* Ausrichtung(DWORD stil, DWORD mitte, DWORD rechts) {
     return "links";
 }
 
-// What the styles of a control mean for the page, by name.
-std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
-                         const CString& text, int symbol) {
+// A new control for the page (the entry j), with what its styles mean there, by name. Nothing
+// here needs cleaning up should the writer fail, so the calls below go straight to it.
+void Beschreibe(JsonSchreiber& j, const Seitenfenster& f, const dialogeinheiten::Rechteck& r,
+                std::string_view text, int symbol) {
     constexpr DWORD BS_AUTO3STATE = 0x0006;
-    JsonSchreiber j;
-    j.Objekt()
-        .Feld("nummer", f.nummer)
+    j.Feld("dialog", f.dialog != nullptr ? S(f.dialog)->nummer : 0)
         .Feld("art", ArtName(f.art))
         .Feld("id", f.id)
         .Feld("x", r.x)
         .Feld("y", r.y)
         .Feld("breite", r.breite)
         .Feld("hoehe", r.hoehe)
-        .Feld("text", text.ToUtf8())
+        .Feld("text", text)
         .Feld("sichtbar", (f.stil & WS_VISIBLE) != 0)
         .Feld("gesperrt", (f.stil & WS_DISABLED) != 0)
         .Feld("tabstopp", dialogmanager::ImTabkreis(&f));
@@ -89,8 +90,6 @@ std::string Beschreibung(const Seitenfenster& f, const dialogeinheiten::Rechteck
         case Fensterart::Dialog:
             break;
     }
-    j.Ende();
-    return j.Ergebnis();
 }
 
 std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& element,
@@ -100,7 +99,10 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
     f->exStil = element.exStil;
     dialogmanager::Randregel(f->art, f->stil, f->exStil);
     const CString text = element.titel.istZahl ? CString() : element.titel.Text();
-    if (f->art != Fensterart::Eingabe) f->text = text;
+    if (f->art != Fensterart::Eingabe)
+        f->text = text;
+    else if (f->stil & ES_READONLY)
+        MerkeErgebnis(f.get(), text);
     dialogeinheiten::Rechteck r =
         dialogeinheiten::InPixeln(e, element.x, element.y, element.cx, element.cy);
     int symbol = -1;
@@ -114,7 +116,9 @@ std::unique_ptr<Seitenfenster> Baue(Seitenfenster* dialog, const DialogElement& 
     f->breite = r.breite;
     f->hoehe = r.hoehe;
     Anmelden(f.get());
-    ferolant_seite_element(dialog->nummer, Beschreibung(*f, r, text, symbol).c_str());
+    JsonSchreiber eintrag = Aendere("element", f->nummer);
+    Beschreibe(eintrag, *f, r, text.ToUtf8(), symbol);
+    Sammle(eintrag);
     BaueSonderelement(f.get());
     return f;
 }
@@ -143,6 +147,7 @@ INT_PTR CDialog::DoModal() {
         dialogeinheiten::InPixeln(einheiten, 0, 0, vorlage->cx, vorlage->cy);
     f->breite = client.breite;
     f->hoehe = client.hoehe;
+    Uebergib();
     ferolant_seite_dialog(f->nummer, vorlage->titel.ToUtf8().c_str(), f->breite, f->hoehe, pixel,
                           f->owner != nullptr ? 1 : 0);
     // The page's order is the template's, and the tab stops are the dialog manager's (their
@@ -168,6 +173,7 @@ INT_PTR CDialog::DoModal() {
     f->abgebaut = true;
     for (const auto& e : f->elemente) Abmelden(S(e.get()));
     Abmelden(f);
+    Uebergib();
     ferolant_seite_weg(f->nummer);
     Abbauen(*this, std::move(dialog));
     return ergebnis;

@@ -2,7 +2,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -27,9 +29,26 @@ std::unordered_map<int, Seitenfenster*>& Register() {
 
 Seitenfenster* Record(const CWnd* wnd) { return wnd != nullptr ? S(wnd->GetSafeHwnd()) : nullptr; }
 
+// The write step's changes collected for the page: whole entries, separated by commas.
+std::string& Gesammelt() {
+    static auto* gesammelt = new std::string();
+    return *gesammelt;
+}
+
+// Texts up to this many bytes go with the other changes; a longer one goes at once, so that it
+// is not held twice more meanwhile.
+constexpr std::size_t kGesammelterText = 4096;
+
+// The number of changes to what names the controls (backend::NamenGeaendert).
+int& Namensstand() {
+    static int stand = 0;
+    return stand;
+}
+
 // The field's text as the page holds it, NULs and all; the page could not allocate it: a
 // failed allocation as anywhere else.
 std::string SeitenUtf8(int nummer) {
+    backend::Uebergib();
     int laenge = 0;
     char* roh = ferolant_seite_text(nummer, &laenge);
     if (roh == nullptr) throw std::bad_alloc();
@@ -46,13 +65,57 @@ std::string SeitenUtf8(int nummer) {
 
 CString SeitenText(int nummer) { return CString::FromUtf8(SeitenUtf8(nummer)); }
 
+// A control's text in the page (up to its first NUL, as the platform passes texts on).
+void SetzeSeitentext(int nummer, const std::string& utf8) {
+    const std::string_view text(utf8.c_str());
+    if (text.size() > kGesammelterText) {
+        backend::Uebergib();
+        ferolant_seite_setze_text(nummer, utf8.c_str());
+        return;
+    }
+    JsonSchreiber j = backend::Aendere("text", nummer);
+    j.Feld("text", text);
+    backend::Sammle(j);
+}
+
+// A result's text as the page shows it: the one the program set, while that is known.
+CString Ergebnistext(const Seitenfenster* f) {
+    return f->textBekannt ? f->text : SeitenText(f->nummer);
+}
+
+// What the page is asked and told directly comes after the changes collected before.
+int Fokusnummer() {
+    backend::Uebergib();
+    return ferolant_seite_fokus_nummer();
+}
+
+void FokussiereSeite(int nummer) {
+    backend::Uebergib();
+    ferolant_seite_fokus(nummer);
+}
+
+bool Haken(int nummer) {
+    backend::Uebergib();
+    return ferolant_seite_haken(nummer) != 0;
+}
+
+// A change that switches something of the window on or off (the page's "ja").
+void SammleSchalter(const char* was, int nummer, bool ja) {
+    JsonSchreiber j = backend::Aendere(was, nummer);
+    j.Feld("ja", ja);
+    backend::Sammle(j);
+}
+
+void SetzeHaken(int nummer, bool ja) { SammleSchalter("haken", nummer, ja); }
+
 bool Sichtbar(const Seitenfenster* f) { return (f->stil & WS_VISIBLE) != 0; }
 
-// Tells the page when what it knows of a window's name changes.
-void NenneSeite(Seitenfenster* f, const JsonSchreiber& j) {
+// Tells the page when what it knows of a window's name changes (j: the entry "name").
+void NenneSeite(Seitenfenster* f, JsonSchreiber& j) {
     if (j.Ergebnis() == f->name) return;
-    f->name = j.Ergebnis();
-    ferolant_seite_name(f->nummer, f->name.c_str());
+    std::string name = j.Ergebnis();
+    backend::Sammle(j);
+    f->name = std::move(name);
 }
 
 // Links each control of the application's table to the page elements that label it (a
@@ -60,6 +123,7 @@ void NenneSeite(Seitenfenster* f, const JsonSchreiber& j) {
 // such as the About box) is described by its texts that label no control, which a screen reader
 // reads as the box opens.
 void Benenne(Seitenfenster* dialog) {
+    if (dialog->benanntBei == Namensstand()) return;
     std::vector<const HWND__*> alleLabels;
     for (const auto& e : dialog->elemente) {
         Seitenfenster* f = S(e.get());
@@ -67,29 +131,39 @@ void Benenne(Seitenfenster* dialog) {
         if (h == nullptr) continue;
         const std::vector<HWND__*> labels = dialogmanager::Beschriftungen(f);
         alleLabels.insert(alleLabels.end(), labels.begin(), labels.end());
-        JsonSchreiber j;
-        j.Objekt().Schluessel("benanntVon").Liste();
+        JsonSchreiber j = backend::Aendere("name", f->nummer);
+        j.Schluessel("benanntVon").Liste();
         if (!labels.empty() && f->art != Fensterart::Eingabe) j.Zahl(f->nummer);
         for (const HWND__* label : labels) j.Zahl(S(label)->nummer);
-        j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "").Ende();
+        j.Ende().Feld("beschreibung", h->beschreibung != nullptr ? h->beschreibung : "");
         NenneSeite(f, j);
     }
-    if (dialog->owner == nullptr) return;
-    JsonSchreiber j;
-    j.Objekt().Schluessel("beschriebenVon").Liste();
-    for (const auto& e : dialog->elemente) {
-        const Seitenfenster* f = S(e.get());
-        if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
-        if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
-            j.Zahl(f->nummer);
+    if (dialog->owner != nullptr) {
+        JsonSchreiber j = backend::Aendere("name", dialog->nummer);
+        j.Schluessel("beschriebenVon").Liste();
+        for (const auto& e : dialog->elemente) {
+            const Seitenfenster* f = S(e.get());
+            if (f->art != Fensterart::Statik || f->text.IsEmpty() || !Sichtbar(f)) continue;
+            if (std::find(alleLabels.begin(), alleLabels.end(), f) == alleLabels.end())
+                j.Zahl(f->nummer);
+        }
+        j.Ende();
+        NenneSeite(dialog, j);
     }
-    j.Ende().Ende();
-    NenneSeite(dialog, j);
+    dialog->benanntBei = Namensstand();
 }
 
+// "rgb(r,g,b)", written into a buffer of its own: one string made, not seven.
 std::string CssFarbe(COLORREF c) {
-    return "rgb(" + std::to_string(GetRValue(c)) + ',' + std::to_string(GetGValue(c)) + ',' +
-           std::to_string(GetBValue(c)) + ')';
+    char puffer[sizeof "rgb(255,255,255)"] = "rgb(";
+    char* ende = puffer + 4;
+    const BYTE teile[] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    for (const BYTE teil : teile) {
+        if (ende != puffer + 4) *ende++ = ',';
+        ende = std::to_chars(ende, std::end(puffer), teil).ptr;
+    }
+    *ende++ = ')';
+    return std::string(puffer, ende);
 }
 
 void FaerbeEins(Seitenfenster* f) {
@@ -97,13 +171,20 @@ void FaerbeEins(Seitenfenster* f) {
     const LRESULT antwort = Sende(f->dialog, dialogmanager::Farbfrage(f),
                                   reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(f));
     const auto* pinsel = reinterpret_cast<const HBRUSH__*>(antwort);
+    const COLORREF pinselfarbe = pinsel != nullptr ? pinsel->farbe : 0;
+    const COLORREF textfarbe = pinsel != nullptr ? dc.textFarbe : 0;
+    if (f->gefaerbt && f->mitPinsel == (pinsel != nullptr) && f->pinselfarbe == pinselfarbe &&
+        f->textfarbe == textfarbe)
+        return;
     // Without a brush the control keeps the page's standard look.
-    const std::string flaeche = pinsel != nullptr ? CssFarbe(pinsel->farbe) : "";
-    const std::string text = pinsel != nullptr ? CssFarbe(dc.textFarbe) : "";
-    std::string schluessel = flaeche + ';' + text;
-    if (schluessel == f->farben) return;
-    f->farben = std::move(schluessel);
-    ferolant_seite_farben(f->nummer, flaeche.c_str(), text.c_str());
+    JsonSchreiber j = backend::Aendere("farben", f->nummer);
+    j.Feld("pinsel", pinsel != nullptr ? CssFarbe(pinselfarbe) : "")
+        .Feld("text", pinsel != nullptr ? CssFarbe(textfarbe) : "");
+    backend::Sammle(j);
+    f->gefaerbt = true;
+    f->mitPinsel = pinsel != nullptr;
+    f->pinselfarbe = pinselfarbe;
+    f->textfarbe = textfarbe;
 }
 
 void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& e) {
@@ -124,10 +205,10 @@ void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& 
                     // A long text is not copied twice more only to find it unchanged.
                     const std::string getippt = SeitenUtf8(f->nummer);
                     if (!CString::KeepsUtf8(getippt))
-                        ferolant_seite_setze_text(f->nummer,
-                                                  CString::FromUtf8(getippt).ToUtf8().c_str());
+                        SetzeSeitentext(f->nummer, CString::FromUtf8(getippt).ToUtf8());
                 } catch (const std::bad_alloc&) {
                     // A paste too long to take: the field shows what it held before.
+                    backend::Uebergib();
                     ferolant_seite_text_zurueck(f->nummer);
                     throw;
                 }
@@ -163,6 +244,7 @@ void Verteile(Seitenfenster* dialog, Seitenfenster* f, const backend::Ereignis& 
                 json.Ende();
             }
             json.Ende();
+            backend::Uebergib();
             ferolant_seite_menue(dialog->nummer, json.Ergebnis().c_str());
             // The menu is modal: until an entry is chosen or the menu closes, nothing else.
             for (;;) {
@@ -221,6 +303,39 @@ Seitenfenster* RecordVon(int nummer) {
     return it == Register().end() ? nullptr : it->second;
 }
 
+JsonSchreiber Aendere(const char* was, int nummer) {
+    JsonSchreiber j;
+    j.Objekt().Feld("was", was).Feld("nummer", nummer);
+    return j;
+}
+
+void Sammle(JsonSchreiber& eintrag) {
+    eintrag.Ende();
+    std::string& gesammelt = Gesammelt();
+    // Room for the entry, its comma and the closing bracket first: then nothing below fails,
+    // and a change is collected whole or not at all.
+    gesammelt.reserve(gesammelt.size() + eintrag.Ergebnis().size() + 2);
+    gesammelt += gesammelt.empty() ? '[' : ',';
+    gesammelt += eintrag.Ergebnis();
+}
+
+void Uebergib() {
+    std::string& gesammelt = Gesammelt();
+    if (gesammelt.empty()) return;
+    gesammelt += ']';
+    const std::string liste = std::exchange(gesammelt, std::string());
+    ferolant_seite_aendere(liste.c_str());
+}
+
+void NamenGeaendert() { ++Namensstand(); }
+
+void MerkeErgebnis(Seitenfenster* f, const CString& text) {
+    // Where it is short and the field shows it as it is (a text field shows no line breaks).
+    f->textBekannt = text.GetLength() <= static_cast<int>(kGesammelterText) &&
+                     text.Find('\r') < 0 && text.Find('\n') < 0;
+    f->text = f->textBekannt ? text : CString();
+}
+
 void Faerbe(Seitenfenster* dialog) {
     if (dialog->abgebaut) return;
     FaerbeEins(dialog);
@@ -229,6 +344,7 @@ void Faerbe(Seitenfenster* dialog) {
 }
 
 Ereignis WarteAufEreignis() {
+    Uebergib();
     ZeigeGeaenderteListen();
     int puffer[3] = {0, 0, 0};
     ferolant_warte(puffer);
@@ -276,13 +392,12 @@ std::unique_ptr<HMENU__> NeuesSystemmenue(DWORD) {
 
 bool IstSichtbar(const HWND__* fenster) { return (fenster->stil & WS_VISIBLE) != 0; }
 bool IstAktiviert(const HWND__* fenster) { return !(fenster->stil & WS_DISABLED); }
-HWND__* Fokusfenster() { return RecordVon(ferolant_seite_fokus_nummer()); }
-void Fokussiere(HWND__* fenster, Fokusweg) { ferolant_seite_fokus(S(fenster)->nummer); }
+HWND__* Fokusfenster() { return RecordVon(Fokusnummer()); }
+void Fokussiere(HWND__* fenster, Fokusweg) { FokussiereSeite(S(fenster)->nummer); }
 
 void KlickeKnopf(HWND__* knopf) {
     if (knopf->art == Fensterart::Haken && (knopf->stil & BS_TYPEMASK) == BS_AUTOCHECKBOX)
-        ferolant_seite_setze_haken(S(knopf)->nummer,
-                                   ferolant_seite_haken(S(knopf)->nummer) ? 0 : 1);
+        SetzeHaken(S(knopf)->nummer, !Haken(S(knopf)->nummer));
     Melde(knopf, BN_CLICKED);
 }
 
@@ -295,6 +410,7 @@ void SymbolGesetzt(HWND__* dialog) {
     HICON zeigen = dialog->kleinesSymbol != nullptr ? dialog->kleinesSymbol : dialog->grossesSymbol;
     CWinApp* app = AfxGetApp();
     const bool haupt = app != nullptr && app->m_pMainWnd == dialog->wnd;
+    Uebergib();
     ferolant_seite_fenstersymbol(S(dialog)->nummer, zeigen != nullptr ? zeigen->nummer : -1,
                                  haupt ? 1 : 0);
 }
@@ -313,10 +429,14 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     else
         f->stil |= WS_VISIBLE;
     if (f->art == Fensterart::Dialog) {
-        if (nCmdShow != SW_HIDE) ferolant_seite_zeige(f->nummer);
+        if (nCmdShow != SW_HIDE) {
+            Uebergib();
+            ferolant_seite_zeige(f->nummer);
+        }
     } else {
-        ferolant_seite_sichtbar(f->nummer, nCmdShow != SW_HIDE ? 1 : 0);
+        SammleSchalter("sichtbar", f->nummer, nCmdShow != SW_HIDE);
     }
+    NamenGeaendert();
     return warSichtbar;
 }
 
@@ -334,7 +454,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
         f->stil &= ~WS_DISABLED;
     else
         f->stil |= WS_DISABLED;
-    ferolant_seite_aktiviert(f->nummer, bEnable ? 1 : 0);
+    SammleSchalter("aktiviert", f->nummer, bEnable != FALSE);
     return warGesperrt;
 }
 
@@ -347,7 +467,13 @@ void CWnd::GetWindowText(CString& rString) const {
     rString.Empty();
     Seitenfenster* f = Record(this);
     if (f == nullptr) return;
-    rString = f->art == Fensterart::Eingabe ? SeitenText(f->nummer) : f->text;
+    // A result's text is the program's own; the page is asked for what the user may have typed.
+    if (f->art != Fensterart::Eingabe)
+        rString = f->text;
+    else if (f->stil & ES_READONLY)
+        rString = Ergebnistext(f);
+    else
+        rString = SeitenText(f->nummer);
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
@@ -356,14 +482,16 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     const CString text(lpszString);
     if (f->art != Fensterart::Eingabe) {
         f->text = text;
-        ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
+        SetzeSeitentext(f->nummer, text.ToUtf8());
+        NamenGeaendert();
         return;
     }
-    // A result that changed is read out once the command is done. Only results are read back
+    // A result that changed is read out once the command is done. Only results are compared
     // for that: an input field may hold a text too long to copy once more.
-    const bool ansagen =
-        (f->stil & ES_READONLY) && !text.IsEmpty() && SeitenText(f->nummer) != text;
-    ferolant_seite_setze_text(f->nummer, text.ToUtf8().c_str());
+    const bool ergebnis = (f->stil & ES_READONLY) != 0;
+    const bool ansagen = ergebnis && !text.IsEmpty() && Ergebnistext(f) != text;
+    SetzeSeitentext(f->nummer, text.ToUtf8());
+    if (ergebnis) MerkeErgebnis(f, text);
     if (ansagen)
         ferolant_seite_ansage(
             (dialogmanager::Zugriffsname(f).ToUtf8() + ": " + text.ToUtf8()).c_str());
@@ -373,13 +501,13 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
     Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return BST_UNCHECKED;
-    return ferolant_seite_haken(f->nummer) ? BST_CHECKED : BST_UNCHECKED;
+    return Haken(f->nummer) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
     Seitenfenster* f = Record(GetDlgItem(nIDButton));
     if (f == nullptr || f->art != Fensterart::Haken) return;
-    ferolant_seite_setze_haken(f->nummer, nCheck == BST_CHECKED ? 1 : 0);
+    SetzeHaken(f->nummer, nCheck == BST_CHECKED);
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
@@ -408,7 +536,7 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     ok->nummer = NeueNummer();
     Anmelden(box.get());
     Anmelden(ok.get());
-    const int vorher = ferolant_seite_fokus_nummer();
+    const int vorher = Fokusnummer();
     JsonSchreiber meldung;
     meldung.Objekt()
         .Feld("nummer", box->nummer)
@@ -418,18 +546,19 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
         .Feld("symbol", (nType & MB_ICONMASK) == MB_ICONINFORMATION ? "information" : "")
         .Feld("ok", ok->nummer)
         .Ende();
+    Uebergib();
     ferolant_seite_meldung(meldung.Ergebnis().c_str());
     // The owner takes no input while the box is open: only its OK button counts.
     for (;;) {
         const Ereignis e = WarteAufEreignis();
         if (e.nummer == ok->nummer && e.art == Ereignis::Klick) break;
     }
+    Uebergib();
     ferolant_seite_weg(box->nummer);
     Abmelden(ok.get());
     Abmelden(box.get());
     // The keyboard goes back where it was.
-    if (RecordVon(vorher) != nullptr && ferolant_seite_fokus_nummer() != vorher)
-        ferolant_seite_fokus(vorher);
+    if (RecordVon(vorher) != nullptr && Fokusnummer() != vorher) FokussiereSeite(vorher);
     return IDOK;
 }
 

@@ -7,6 +7,7 @@
 int main() {
     ferolant_seite_kennungen(backend::Kennungen().c_str());
     const int ergebnis = AfxWinMain();
+    backend::Uebergib();
     ferolant_seite_beendet();
     return ergebnis;
 }

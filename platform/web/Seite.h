@@ -11,26 +11,23 @@ void ferolant_seite_dialog(int nummer, const char* titel, int breite, int hoehe,
                            int modal);
 void ferolant_seite_zeige(int nummer);
 void ferolant_seite_weg(int nummer);
-// A control of the dialog: number, kind (by name), id, place and size in pixels, text, and
-// what its styles mean for the page (visible, enabled, tab stop, edges, alignment, ...).
-void ferolant_seite_element(int dialog, const char* json);
-void ferolant_seite_sichtbar(int nummer, int ja);
-void ferolant_seite_aktiviert(int nummer, int ja);
+// The changes collected by backend::Sammle, a list of entries in the order they were made, each
+// named by "was": "element" (a control of the dialog "dialog": its kind by name, id, place and
+// size in pixels, text, and what its styles mean for the page: visible, enabled, tab stop,
+// edges, alignment, ...), "text", "haken", "sichtbar", "aktiviert", "farben" (the brush and the
+// text colour as CSS colours; empty: the standard look) and "name" (what a screen reader calls
+// the window: the elements that name and describe it, by number, and a description of its own).
+void ferolant_seite_aendere(const char* json);
 // An edit's text, malloc'ed, its length in bytes in laenge (it may hold NULs); the caller
 // frees it. nullptr when the memory for it cannot be had.
 char* ferolant_seite_text(int nummer, int* laenge);
+// A text too long to go with the other changes (it would be held twice more meanwhile).
 void ferolant_seite_setze_text(int nummer, const char* text);
 // Puts an edit's text back to what it was before the user's last change.
 void ferolant_seite_text_zurueck(int nummer);
 int ferolant_seite_haken(int nummer);
-void ferolant_seite_setze_haken(int nummer, int ja);
 void ferolant_seite_fokus(int nummer);
 int ferolant_seite_fokus_nummer();
-// The brush and the text colour as CSS colours; an empty text: the standard look.
-void ferolant_seite_farben(int nummer, const char* pinsel, const char* text);
-// What a screen reader calls the window: the elements that name it and describe it (their
-// numbers) and a description of its own.
-void ferolant_seite_name(int nummer, const char* json);
 int ferolant_seite_symbolgruppe(const unsigned char* daten, int laenge);
 void ferolant_seite_fenstersymbol(int nummer, int symbol, int hauptfenster);
 // A message box: its number, text, caption, icon (by name) and the number of its OK button.

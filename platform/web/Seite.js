@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
     // What the program names for the page (Backend.h, Kennungen): the kinds of event and the
     // keys of the dialog's keyboard with their numbers, the dialog-unit letters.
     kennung: null,
+    // What the dialog font is measured with, made while the page still loads.
+    messung: null,
 
     buehne: function() { return document.getElementById('ferolant'); },
 
@@ -151,7 +153,146 @@ mergeInto(LibraryManager.library, {
       if (m.vorher && m.vorher.isConnected) m.vorher.focus();
       Ferolant.melde('Menuewahl', m.dialog, wahl);
     },
+
+    // A control's text as the program sets it (an edit's: its value; a dialog's: its caption).
+    setzeText: function(nummer, t) {
+      var el = Ferolant.elemente[nummer];
+      if (!el) return;
+      if (el.classList.contains('fenster')) el.querySelector('h1, h2').textContent = t;
+      else if (el.tagName === 'INPUT') { if (el.value !== t) el.value = t; }
+      else if (el.classList.contains('haken')) Ferolant.beschrifte(el.querySelector('span'), t, false);
+      else if (el.tagName === 'BUTTON') Ferolant.beschrifte(el, t, false);
+      else if (el.classList.contains('bild')) el.setAttribute('aria-label', t);
+      else if (el.classList.contains('liste')) return;
+      else if (!el.classList.contains('linie')) Ferolant.beschrifte(el, t, false);
+    },
+
+    // The kinds of change the program collects for the page (Seite.h, ferolant_seite_aendere).
+    aenderung: {
+      // A new control of the dialog d.dialog.
+      element: function(d) {
+        var client = Ferolant.steuerelement(d.dialog);
+        var nummer = d.nummer;
+        var el;
+        var bedienbar = null;  // what takes the focus and the clicks
+        if (d.art === 'Knopf') {
+          el = bedienbar = document.createElement('button');
+          el.type = 'button';
+          Ferolant.beschrifte(el, d.text, false);
+          el.classList.toggle('standard', d.standard);
+          el.addEventListener('click', function() { Ferolant.melde('Klick', nummer, 0); });
+        } else if (d.art === 'Haken') {
+          el = document.createElement('label');
+          var box = bedienbar = document.createElement('input');
+          box.type = 'checkbox';
+          var s = document.createElement('span');
+          Ferolant.beschrifte(s, d.text, false);
+          el.appendChild(box);
+          el.appendChild(s);
+          box.addEventListener('click', function(e) {
+            if (!d.selbst) e.preventDefault();
+            Ferolant.melde('Klick', nummer, 0);
+          });
+        } else if (d.art === 'Eingabe') {
+          el = bedienbar = document.createElement('input');
+          el.type = 'text';
+          el.autocomplete = 'off';
+          el.spellcheck = false;
+          el.value = d.text;
+          el.readOnly = d.nurLesen;
+          el.addEventListener('focus', function() { Ferolant.melde('Fokus', nummer, 0); });
+          el.addEventListener('input', function() { Ferolant.melde('Aenderung', nummer, 0); });
+          // What the field held before the user's last change, should the program not take it.
+          el.addEventListener('beforeinput', function() { el.ferolantVorher = el.value; });
+        } else {
+          el = document.createElement('div');
+          if (d.statik === 'symbol') {
+            var bild = document.createElement('img');
+            bild.alt = '';
+            if (d.symbol >= 0) bild.src = Ferolant.symbole[d.symbol];
+            el.appendChild(bild);
+          } else if (d.statik === 'linie') {
+            el.classList.add('linie');
+            el.setAttribute('role', 'separator');
+          } else {
+            Ferolant.beschrifte(el, d.text, !d.zugriffstasten);
+          }
+        }
+        if (d.ausrichtung) el.classList.add(d.ausrichtung);
+        if (bedienbar) {
+          bedienbar.dataset.nummer = nummer;
+          if (!d.tabstopp) bedienbar.tabIndex = -1;
+          bedienbar.disabled = d.gesperrt;
+        }
+        el.id = 'element-' + nummer;
+        el.dataset.id = d.id;
+        el.classList.add(d.art.toLowerCase());
+        el.classList.toggle('klientenrand', d.rand.klient);
+        el.classList.toggle('statischer-rand', d.rand.statisch);
+        el.classList.toggle('modaler-rand', d.rand.modal);
+        el.style.left = d.x + 'px';
+        el.style.top = d.y + 'px';
+        el.style.width = d.breite + 'px';
+        el.style.height = d.hoehe + 'px';
+        el.hidden = !d.sichtbar;
+        Ferolant.elemente[nummer] = el;
+        client.appendChild(el);
+      },
+
+      text: function(a) { Ferolant.setzeText(a.nummer, a.text); },
+
+      haken: function(a) {
+        var el = Ferolant.steuerelement(a.nummer);
+        if (el) el.checked = a.ja;
+      },
+
+      sichtbar: function(a) {
+        var el = Ferolant.elemente[a.nummer];
+        if (!el) return;
+        // A hidden control gives up the focus to its dialog, not to the next control.
+        if (!a.ja && el.contains(document.activeElement)) {
+          var d = el.closest('.fenster');
+          if (d) d.querySelector('.client').focus();
+        }
+        el.hidden = !a.ja;
+      },
+
+      aktiviert: function(a) {
+        var el = Ferolant.steuerelement(a.nummer);
+        if (el && 'disabled' in el) el.disabled = !a.ja;
+      },
+
+      farben: function(a) {
+        var el = Ferolant.steuerelement(a.nummer);
+        if (!el) return;
+        if (Ferolant.elemente[a.nummer].classList.contains('haken')) el = Ferolant.elemente[a.nummer];
+        // A button keeps its standard face; the brush fills what lies around it.
+        if (el.tagName === 'BUTTON') {
+          el.style.setProperty('--pinsel', a.pinsel);
+          return;
+        }
+        el.style.backgroundColor = a.pinsel;
+        el.style.color = a.text;
+      },
+
+      name: function(d) {
+        var el = Ferolant.elemente[d.nummer];
+        if (!el) return;
+        if (el.classList.contains('haken')) el = el.querySelector('input');
+        var verweise = function(attribut, nummern) {
+          var ids = (nummern || []).map(function(n) { return 'element-' + n; });
+          if (ids.length) el.setAttribute(attribut, ids.join(' '));
+          else el.removeAttribute(attribut);
+        };
+        if (d.benanntVon) verweise('aria-labelledby', d.benanntVon);
+        if (d.beschriebenVon) verweise('aria-describedby', d.beschriebenVon);
+        if (d.beschreibung) el.setAttribute('aria-description', d.beschreibung);
+        else el.removeAttribute('aria-description');
+      },
+    },
   },
+
+  $Ferolant__postset: "Ferolant.messung = document.createElement('canvas').getContext('2d');",
 
   ferolant_seite_kennungen__deps: ['$Ferolant'],
   ferolant_seite_kennungen: function(json) {
@@ -175,7 +316,7 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_schrift__deps: ['$Ferolant'],
   ferolant_seite_schrift: function(pixel, buchstaben, breite, hoehe) {
-    var c = document.createElement('canvas').getContext('2d');
+    var c = Ferolant.messung;
     c.font = pixel + 'px "Ferolant Dialog"';
     var m = c.measureText(UTF8ToString(buchstaben));
     HEAP32[breite >> 2] = Math.round(m.width);
@@ -316,93 +457,11 @@ mergeInto(LibraryManager.library, {
       if (!Ferolant.elemente[k].isConnected) delete Ferolant.elemente[k];
   },
 
-  ferolant_seite_element__deps: ['$Ferolant'],
-  ferolant_seite_element: function(dialog, beschreibung) {
-    var d = JSON.parse(UTF8ToString(beschreibung));
-    var client = Ferolant.steuerelement(dialog);
-    var nummer = d.nummer;
-    var el;
-    var bedienbar = null;  // what takes the focus and the clicks
-    if (d.art === 'Knopf') {
-      el = bedienbar = document.createElement('button');
-      el.type = 'button';
-      Ferolant.beschrifte(el, d.text, false);
-      el.classList.toggle('standard', d.standard);
-      el.addEventListener('click', function() { Ferolant.melde('Klick', nummer, 0); });
-    } else if (d.art === 'Haken') {
-      el = document.createElement('label');
-      var box = bedienbar = document.createElement('input');
-      box.type = 'checkbox';
-      var s = document.createElement('span');
-      Ferolant.beschrifte(s, d.text, false);
-      el.appendChild(box);
-      el.appendChild(s);
-      box.addEventListener('click', function(e) {
-        if (!d.selbst) e.preventDefault();
-        Ferolant.melde('Klick', nummer, 0);
-      });
-    } else if (d.art === 'Eingabe') {
-      el = bedienbar = document.createElement('input');
-      el.type = 'text';
-      el.autocomplete = 'off';
-      el.spellcheck = false;
-      el.value = d.text;
-      el.readOnly = d.nurLesen;
-      el.addEventListener('focus', function() { Ferolant.melde('Fokus', nummer, 0); });
-      el.addEventListener('input', function() { Ferolant.melde('Aenderung', nummer, 0); });
-      // What the field held before the user's last change, should the program not take it.
-      el.addEventListener('beforeinput', function() { el.ferolantVorher = el.value; });
-    } else {
-      el = document.createElement('div');
-      if (d.statik === 'symbol') {
-        var bild = document.createElement('img');
-        bild.alt = '';
-        if (d.symbol >= 0) bild.src = Ferolant.symbole[d.symbol];
-        el.appendChild(bild);
-      } else if (d.statik === 'linie') {
-        el.classList.add('linie');
-        el.setAttribute('role', 'separator');
-      } else {
-        Ferolant.beschrifte(el, d.text, !d.zugriffstasten);
-      }
-    }
-    if (d.ausrichtung) el.classList.add(d.ausrichtung);
-    if (bedienbar) {
-      bedienbar.dataset.nummer = nummer;
-      if (!d.tabstopp) bedienbar.tabIndex = -1;
-      bedienbar.disabled = d.gesperrt;
-    }
-    el.id = 'element-' + nummer;
-    el.dataset.id = d.id;
-    el.classList.add(d.art.toLowerCase());
-    el.classList.toggle('klientenrand', d.rand.klient);
-    el.classList.toggle('statischer-rand', d.rand.statisch);
-    el.classList.toggle('modaler-rand', d.rand.modal);
-    el.style.left = d.x + 'px';
-    el.style.top = d.y + 'px';
-    el.style.width = d.breite + 'px';
-    el.style.height = d.hoehe + 'px';
-    el.hidden = !d.sichtbar;
-    Ferolant.elemente[nummer] = el;
-    client.appendChild(el);
-  },
-
-  ferolant_seite_sichtbar__deps: ['$Ferolant'],
-  ferolant_seite_sichtbar: function(nummer, ja) {
-    var el = Ferolant.elemente[nummer];
-    if (!el) return;
-    // A hidden control gives up the focus to its dialog, not to the next control.
-    if (!ja && el.contains(document.activeElement)) {
-      var d = el.closest('.fenster');
-      if (d) d.querySelector('.client').focus();
-    }
-    el.hidden = !ja;
-  },
-
-  ferolant_seite_aktiviert__deps: ['$Ferolant'],
-  ferolant_seite_aktiviert: function(nummer, ja) {
-    var el = Ferolant.steuerelement(nummer);
-    if (el && 'disabled' in el) el.disabled = !ja;
+  // The changes the program collected (Backend.h, Sammle), each by its name, in their order.
+  ferolant_seite_aendere__deps: ['$Ferolant'],
+  ferolant_seite_aendere: function(json) {
+    var liste = JSON.parse(UTF8ToString(json));
+    for (var i = 0; i < liste.length; ++i) Ferolant.aenderung[liste[i].was](liste[i]);
   },
 
   ferolant_seite_text__deps: ['$Ferolant'],
@@ -427,28 +486,13 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_setze_text__deps: ['$Ferolant'],
   ferolant_seite_setze_text: function(nummer, text) {
-    var el = Ferolant.elemente[nummer];
-    if (!el) return;
-    var t = UTF8ToString(text);
-    if (el.classList.contains('fenster')) el.querySelector('h1, h2').textContent = t;
-    else if (el.tagName === 'INPUT') { if (el.value !== t) el.value = t; }
-    else if (el.classList.contains('haken')) Ferolant.beschrifte(el.querySelector('span'), t, false);
-    else if (el.tagName === 'BUTTON') Ferolant.beschrifte(el, t, false);
-    else if (el.classList.contains('bild')) el.setAttribute('aria-label', t);
-    else if (el.classList.contains('liste')) return;
-    else if (!el.classList.contains('linie')) Ferolant.beschrifte(el, t, false);
+    Ferolant.setzeText(nummer, UTF8ToString(text));
   },
 
   ferolant_seite_haken__deps: ['$Ferolant'],
   ferolant_seite_haken: function(nummer) {
     var el = Ferolant.steuerelement(nummer);
     return el && el.checked ? 1 : 0;
-  },
-
-  ferolant_seite_setze_haken__deps: ['$Ferolant'],
-  ferolant_seite_setze_haken: function(nummer, ja) {
-    var el = Ferolant.steuerelement(nummer);
-    if (el) el.checked = !!ja;
   },
 
   ferolant_seite_fokus__deps: ['$Ferolant'],
@@ -465,37 +509,6 @@ mergeInto(LibraryManager.library, {
     if (!a || a === document.body) return 0;
     if (a.classList.contains('client')) return Ferolant.dialogVon(a);
     return Ferolant.nummerVon(a);
-  },
-
-  ferolant_seite_farben__deps: ['$Ferolant'],
-  ferolant_seite_farben: function(nummer, pinsel, text) {
-    var el = Ferolant.steuerelement(nummer);
-    if (!el) return;
-    if (Ferolant.elemente[nummer].classList.contains('haken')) el = Ferolant.elemente[nummer];
-    // A button keeps its standard face; the brush fills what lies around it.
-    if (el.tagName === 'BUTTON') {
-      el.style.setProperty('--pinsel', UTF8ToString(pinsel));
-      return;
-    }
-    el.style.backgroundColor = UTF8ToString(pinsel);
-    el.style.color = UTF8ToString(text);
-  },
-
-  ferolant_seite_name__deps: ['$Ferolant'],
-  ferolant_seite_name: function(nummer, beschreibung) {
-    var el = Ferolant.elemente[nummer];
-    if (!el) return;
-    if (el.classList.contains('haken')) el = el.querySelector('input');
-    var d = JSON.parse(UTF8ToString(beschreibung));
-    var verweise = function(attribut, nummern) {
-      var ids = (nummern || []).map(function(n) { return 'element-' + n; });
-      if (ids.length) el.setAttribute(attribut, ids.join(' '));
-      else el.removeAttribute(attribut);
-    };
-    if (d.benanntVon) verweise('aria-labelledby', d.benanntVon);
-    if (d.beschriebenVon) verweise('aria-describedby', d.beschriebenVon);
-    if (d.beschreibung) el.setAttribute('aria-description', d.beschreibung);
-    else el.removeAttribute('aria-description');
   },
 
   ferolant_seite_symbolgruppe__deps: ['$Ferolant'],

@@ -45,14 +45,17 @@ namespace backend {
 
 void BaueSonderelement(Seitenfenster* f) {
     if (f->liste) {
+        Uebergib();
         ferolant_tabelle_baue(f->nummer, 1);
         ZeigeListe(f);
     } else if (IstSelbstgezeichnet(f)) {
+        Uebergib();
         ferolant_tabelle_baue(f->nummer, 0);
     }
 }
 
 void MaleSelbstgezeichnete(Seitenfenster* dialog) {
+    Uebergib();
     for (const auto& e : dialog->elemente) {
         if (!IstSelbstgezeichnet(e.get())) continue;
         Seitenfenster* f = S(e.get());
@@ -106,6 +109,7 @@ void ZeigeListe(Seitenfenster* liste) {
             daten += zeile[s].ToUtf8();
         }
     }
+    Uebergib();
     ferolant_tabelle_zeige(liste->nummer, daten.c_str());
 }
 
@@ -121,6 +125,7 @@ BOOL SetzeZwischenablage(CWnd*, const CString& text) {
     std::string zeilen;
     for (char c : text.ToUtf8())
         if (c != '\r') zeilen += c;
+    backend::Uebergib();
     return ferolant_seite_zwischenablage(zeilen.c_str()) != 0 ? TRUE : FALSE;
 }
 
@@ -170,6 +175,7 @@ CSize CDC::GetTextExtent(const CString& str) const {
     if (k == nullptr) return CSize();
     int breite = 0;
     int hoehe = 0;
+    backend::Uebergib();
     ferolant_tabelle_messe(k->nummer, str.ToUtf8().c_str(), &breite, &hoehe);
     return CSize(breite, hoehe);
 }

@@ -9,3 +9,6 @@ add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/kompat/Standardbibliothek
 # program.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The page loads and compiles every byte of the WebAssembly before its first frame: the code is
+# optimised for size.
+add_compile_options(-Os)
