@@ -1,15 +1,17 @@
 """What a blind user hears: Orca runs with speech-dispatcher and espeak-ng (sound into a file),
 a calculation is typed with the keyboard, and Orca's own log must show that it followed Tab and
 Shift+Tab round the end of the dialog, spoke both result amounts after "=", the text of a message
-box when the box opened, the context menu as it opened and the About box. The expected results and message come from the replay tool, which plays the
-same steps on the calculator; the About texts from the facts of the resource script.
+box when the box opened, the context menu as it opened and the About box. The expected
+results and message come from the replay tool, which plays the same steps on the calculator;
+the About texts from the facts of the resource script.
 
     orca.py PROGRAM REPLAY-TOOL FOLDER      (Orca's log stays in FOLDER/orca-debug.log)
 """
 import sys
 
 from sitzung import fakten, lauf, x11
-from sitzung.vorleser import erwartung, mit_orca, oeffne_menue, starte_programm
+from sitzung.vorleser import (WERTE, erwartung, mit_orca, neue_laufzeit, oeffne_menue,
+                              rechne, starte_programm)
 
 
 def haupt(programm, replay, ordner):
@@ -18,37 +20,14 @@ def haupt(programm, replay, ordner):
     eintrag = f["strings"]["IDS_ABOUTBOX"].replace("&", "")
     info = fakten.titel(f, "IDD_ABOUTBOX")
     with mit_orca(ordner) as (s, v):
-        hoere, zeige, tabs, taste = v.hoere, v.zeige, v.tabs, x11.taste
+        hoere, zeige, taste = v.hoere, v.zeige, x11.taste
         lauf_ = starte_programm(s, v, programm)
         # Round the end of the dialog: Shift+Tab from the first stop to the last, "C ALL", and
         # Tab back.
         v.um_das_ende("Beenden", "Alle Felder löschen")
-        tabs(1, "Tab")
-        hoere("Grundkapital")
-        x11.tippe("1000", 60)
-        tabs(1, "Tab")
-        hoere("Zinssatz")
-        x11.tippe("5", 60)
-        tabs(1, "Tab")
-        hoere("Laufzeit")
-        x11.tippe("2", 60)
-        # On to "=": the years field, the result, the twelve keys of the pad and the interest
-        # field.
-        tabs(16, "Tab")
-        hoere("Berechnen")
-        taste("space")
-        marke = v.marke
-        hoere(ergebnis)
-        v.marke = marke
-        hoere(zinsen)
-        zeige('after "="', marke)
+        zeige('after "="', rechne(v, WERTE, (ergebnis, zinsen)))
 
-        tabs(16, "shift+Tab")
-        hoere("Laufzeit")
-        taste("ctrl+a")
-        x11.tippe("101", 60)
-        tabs(16, "Tab")
-        hoere("Berechnen")
+        neue_laufzeit(v, "101")
         taste("space")
         marke = v.marke
         hoere(meldung)

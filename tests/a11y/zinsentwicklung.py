@@ -17,10 +17,7 @@ pruefe = Pruefungen()
 
 def haupt():
     with Sitzung(ORDNER) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
+        s.schreibtisch()
         pruefungen(s)
     return pruefe
 

@@ -208,6 +208,14 @@ class Sitzung:
                               f"the root window shows:\n{gesehen['xprop'][:2000]}\n"
                               f"openbox said:\n{self.lies('openbox')}")
 
+    def schreibtisch(self):
+        """The desktop a screen reader's user has: the session bus, the X server, the
+        accessibility bus and the window manager, each ready before the next starts."""
+        self.bus()
+        self.x()
+        self.barrierefreiheit()
+        self.openbox()
+
     def weston(self):
         """A headless Wayland compositor (software renderer; its screenshooter is part of its
         debugging interface); WAYLAND_DISPLAY names it once its socket is there."""

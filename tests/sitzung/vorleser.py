@@ -23,10 +23,7 @@ def mit_orca(ordner, einstellungen=None):
     if os.path.exists(log):
         os.remove(log)
     with Sitzung(ordner) as s:
-        s.bus()
-        s.x()
-        s.barrierefreiheit()
-        s.openbox()
+        s.schreibtisch()
         s.sprache()
         s.orca(log, einstellungen)
         yield s, Vorleser(s, log)
@@ -188,9 +185,10 @@ def oeffne_menue(v):
 
 
 # 1000, 5 % and 2 years, then a term of 101 years: the calculation the listening tests type.
-RECHNUNG = """type Grundkapital 1000
-type Zinssatz 5
-type Laufzeit 2
+WERTE = ("1000", "5", "2")
+RECHNUNG = f"""type Grundkapital {WERTE[0]}
+type Zinssatz {WERTE[1]}
+type Laufzeit {WERTE[2]}
 key =
 show
 type Laufzeit 101
@@ -245,9 +243,10 @@ def entwicklung(replay):
 NAECHSTE_ZEILE, UEBERSICHT_AUS = "KP_Prior", "KP_Subtract"
 
 
-def rechne(v, werte):
+def rechne(v, werte, ergebnisse=()):
     """Types WERTE (principal, rate, term) into the fields from the focus on "Beenden" on,
-    moves on to "=" and presses it."""
+    moves on to "=" and presses it, then waits until Orca has said each of ERGEBNISSE, in any
+    order; answers the mark before "=" was pressed."""
     for feld, wert in zip(("Grundkapital", "Zinssatz", "Laufzeit"), werte):
         v.tabs(1, "Tab")
         v.hoere_fokus(feld)
@@ -255,7 +254,22 @@ def rechne(v, werte):
     # On to "=": the years field, the result, the twelve keys of the pad and the interest field.
     v.tabs(16, "Tab")
     v.hoere_fokus("Berechnen")
+    marke = v.marke
     x11.taste("space")
+    for text in ergebnisse:
+        v.marke = marke
+        v.hoere(text)
+    return marke
+
+
+def neue_laufzeit(v, text):
+    """From "=" back to the term field, its text replaced by TEXT, and on to "=" again."""
+    v.tabs(16, "shift+Tab")
+    v.hoere_fokus("Laufzeit")
+    x11.taste("ctrl+a")
+    x11.tippe(text, 60)
+    v.tabs(16, "Tab")
+    v.hoere_fokus("Berechnen")
 
 
 def hoere_zinsentwicklung(v, f, kopf, zeilen, zurueck, diagramm_beim_oeffnen=False):

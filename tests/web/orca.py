@@ -16,7 +16,7 @@ import sys
 
 import seite
 from sitzung import Fehler, fakten, lauf, x11
-from sitzung.vorleser import erwartung
+from sitzung.vorleser import WERTE, erwartung, neue_laufzeit, rechne
 
 
 def haupt(ordner=os.path.join(seite.BAU, "orca")):
@@ -31,51 +31,24 @@ def haupt(ordner=os.path.join(seite.BAU, "orca")):
     with seite.mit_orca(ordner) as v:
         hoere, fokus, zeige, tabs, taste = v.hoere, v.hoere_fokus, v.zeige, v.tabs, x11.taste
 
-        def rechne():
-            """Types the calculation from the principal field on and presses "=" from the
-            keyboard; answers the mark before "="."""
-            fokus("Grundkapital")
-            x11.tippe("1000", 60)
-            tabs(1, "Tab")
-            fokus("Zinssatz")
-            x11.tippe("5", 60)
-            tabs(1, "Tab")
-            fokus("Laufzeit")
-            x11.tippe("2", 60)
-            # On to "=": the years field, the result, the twelve keys of the pad and the
-            # interest field.
-            tabs(16, "Tab")
-            fokus("Berechnen")
-            marke = v.marke
-            taste("space")
-            hoere(ergebnis)
-            v.marke = marke
-            hoere(zinsen)
-            return marke
-
         # Round the dialog: Shift+Tab from the first stop to the last, "C ALL", and Tab back;
         # the focus stays in the page.
         v.um_das_ende("Beenden", "Alle Felder löschen")
 
-        tabs(1, "Tab")
-        zeige('after "="', rechne())
+        zeige('after "="', rechne(v, WERTE, (ergebnis, zinsen)))
 
         # "C ALL", the same inputs and "=" again: the same results, announced again.
         tabs(2, "Tab")
         fokus("Alle Felder löschen")
         taste("space")
         # Back from "C ALL" over the check box, "=", the interest field, the keypad, the result
-        # and the three fields below the principal.
-        tabs(20, "shift+Tab")
-        zeige('after "C ALL", the same inputs and "="', rechne())
+        # and the four fields to "Beenden".
+        tabs(21, "shift+Tab")
+        fokus("Beenden")
+        zeige('after "C ALL", the same inputs and "="', rechne(v, WERTE, (ergebnis, zinsen)))
 
         # A term of 101 years: the message box, read as an alert with its text.
-        tabs(16, "shift+Tab")
-        fokus("Laufzeit")
-        taste("ctrl+a")
-        x11.tippe("101", 60)
-        tabs(16, "Tab")
-        fokus("Berechnen")
+        neue_laufzeit(v, "101")
         marke = v.marke
         taste("space")
         hoere("Alarm " + titel)
