@@ -12,7 +12,7 @@ scripts/install-deps.sh >&2
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DFEROLANT_BACKEND=web \
     -DFEROLANT_TESTS=OFF >&2
-cmake --build build-web -j "$(nproc)" >&2
+cmake --build build-web -j "${FEROLANT_JOBS:-$(nproc)}" >&2
 [ "${1:-}" = "--build" ] && exit 0
 
 echo "Ferolant im Browser: http://127.0.0.1:8093/"

@@ -19,8 +19,47 @@ mergeInto(LibraryManager.library, {
     kennung: null,
     // What the dialog font is measured with, made while the page still loads.
     messung: null,
+    // The page comes with the main dialog drawn in it (written when the page was built, from
+    // the program's own first drawing), so that it shows before the program has loaded; inert
+    // meanwhile, it takes no input and a screen reader does not see it. The program takes its
+    // elements over as it makes its windows: here those it has not taken yet.
+    gezeichnet: null,
 
     buehne: function() { return document.getElementById('ferolant'); },
+
+    // An element of the kind tag that the program makes in eltern: the next one drawn there
+    // that passt, where the page came with one, stripped of everything it was drawn with, so
+    // that the program sets it all as on a new one and the page ends as if it had made it;
+    // what was drawn before that one is no window of the program's and goes. Otherwise a new
+    // one, placed before what is still drawn there.
+    neu: function(eltern, tag, passt) {
+      var reste = [];
+      if (Ferolant.gezeichnet)
+        for (var k = eltern.firstElementChild; k; k = k.nextElementSibling)
+          if (Ferolant.gezeichnet.has(k)) reste.push(k);
+      var art = tag.toUpperCase();
+      for (var i = 0; i < reste.length; ++i) {
+        var alt = reste[i];
+        if (alt.tagName !== art || (passt && !passt(alt))) continue;
+        for (var j = 0; j < i; ++j) {
+          reste[j].remove();
+          Ferolant.gezeichnet.delete(reste[j]);
+        }
+        Ferolant.gezeichnet.delete(alt);
+        while (alt.attributes.length) alt.removeAttribute(alt.attributes[0].name);
+        return alt;
+      }
+      var el = document.createElement(tag);
+      eltern.insertBefore(el, reste.length ? reste[0] : null);
+      return el;
+    },
+
+    // Once a window shows, what was drawn and not taken over goes.
+    verwirfGezeichnetes: function() {
+      if (!Ferolant.gezeichnet) return;
+      Ferolant.gezeichnet.forEach(function(el) { el.remove(); });
+      Ferolant.gezeichnet = null;
+    },
 
     // While the program works on an event (or one waits), the page says it is busy.
     beschaeftigt: function(ja) {
@@ -175,26 +214,30 @@ mergeInto(LibraryManager.library, {
         var nummer = d.nummer;
         var el;
         var bedienbar = null;  // what takes the focus and the clicks
+        // A control drawn already is the one of the same number and id.
+        var neu = function(tag) {
+          return Ferolant.neu(client, tag, function(alt) {
+            return alt.id === 'element-' + nummer && alt.dataset.id === String(d.id);
+          });
+        };
         if (d.art === 'Knopf') {
-          el = bedienbar = document.createElement('button');
+          el = bedienbar = neu('button');
           el.type = 'button';
           Ferolant.beschrifte(el, d.text, false);
           el.classList.toggle('standard', d.standard);
           el.addEventListener('click', function() { Ferolant.melde('Klick', nummer, 0); });
         } else if (d.art === 'Haken') {
-          el = document.createElement('label');
-          var box = bedienbar = document.createElement('input');
+          el = neu('label');
+          var box = bedienbar = Ferolant.neu(el, 'input');
           box.type = 'checkbox';
-          var s = document.createElement('span');
+          var s = Ferolant.neu(el, 'span');
           Ferolant.beschrifte(s, d.text, false);
-          el.appendChild(box);
-          el.appendChild(s);
           box.addEventListener('click', function(e) {
             if (!d.selbst) e.preventDefault();
             Ferolant.melde('Klick', nummer, 0);
           });
         } else if (d.art === 'Eingabe') {
-          el = bedienbar = document.createElement('input');
+          el = bedienbar = neu('input');
           el.type = 'text';
           el.autocomplete = 'off';
           el.spellcheck = false;
@@ -205,12 +248,11 @@ mergeInto(LibraryManager.library, {
           // What the field held before the user's last change, should the program not take it.
           el.addEventListener('beforeinput', function() { el.ferolantVorher = el.value; });
         } else {
-          el = document.createElement('div');
+          el = neu('div');
           if (d.statik === 'symbol') {
-            var bild = document.createElement('img');
+            var bild = Ferolant.neu(el, 'img');
             bild.alt = '';
             if (d.symbol >= 0) bild.src = Ferolant.symbole[d.symbol];
-            el.appendChild(bild);
           } else if (d.statik === 'linie') {
             el.classList.add('linie');
             el.setAttribute('role', 'separator');
@@ -236,7 +278,6 @@ mergeInto(LibraryManager.library, {
         el.style.height = d.hoehe + 'px';
         el.hidden = !d.sichtbar;
         Ferolant.elemente[nummer] = el;
-        client.appendChild(el);
       },
 
       text: function(a) { Ferolant.setzeText(a.nummer, a.text); },
@@ -297,6 +338,8 @@ mergeInto(LibraryManager.library, {
   ferolant_seite_kennungen__deps: ['$Ferolant'],
   ferolant_seite_kennungen: function(json) {
     Ferolant.kennung = JSON.parse(UTF8ToString(json));
+    var erstbild = document.querySelector('#ferolant > .fenster[inert]');
+    if (erstbild) Ferolant.gezeichnet = new Set([erstbild].concat(Array.from(erstbild.querySelectorAll('*'))));
     // The keys the program handles itself (F1 its help, Alt+F4 closing) reach it and not the
     // browser, wherever the focus is.
     document.addEventListener('keydown', function(e) {
@@ -325,30 +368,31 @@ mergeInto(LibraryManager.library, {
 
   ferolant_seite_dialog__deps: ['$Ferolant'],
   ferolant_seite_dialog: function(nummer, titel, breite, hoehe, pixel, modal) {
-    var wurzel = document.createElement(modal ? 'dialog' : 'div');
+    var wurzel = Ferolant.neu(Ferolant.buehne(), modal ? 'dialog' : 'div', function(alt) {
+      return alt.classList.contains('fenster') && alt.dataset.nummer === String(nummer);
+    });
+    var teil = function(klasse) {
+      return function(alt) { return alt.classList.contains(klasse); };
+    };
     wurzel.className = 'fenster';
     wurzel.dataset.nummer = nummer;
     wurzel.setAttribute('role', 'dialog');
     wurzel.setAttribute('aria-labelledby', 'titel-' + nummer);
-    var leiste = document.createElement('div');
+    var leiste = Ferolant.neu(wurzel, 'div', teil('titelleiste'));
     leiste.className = 'titelleiste';
-    var symbol = document.createElement('img');
+    var symbol = Ferolant.neu(leiste, 'img', teil('symbol'));
     symbol.className = 'symbol';
     symbol.alt = '';
     symbol.hidden = true;
-    leiste.appendChild(symbol);
-    var ueberschrift = document.createElement(modal ? 'h2' : 'h1');
+    var ueberschrift = Ferolant.neu(leiste, modal ? 'h2' : 'h1');
     ueberschrift.id = 'titel-' + nummer;
     ueberschrift.textContent = UTF8ToString(titel);
-    leiste.appendChild(ueberschrift);
-    wurzel.appendChild(leiste);
-    var client = document.createElement('div');
+    var client = Ferolant.neu(wurzel, 'div', teil('client'));
     client.className = 'client';
     client.tabIndex = -1;
     client.style.width = breite + 'px';
     client.style.height = hoehe + 'px';
     client.style.fontSize = pixel + 'px';
-    wurzel.appendChild(client);
     wurzel.hidden = true;
 
     wurzel.addEventListener('keydown', function(e) {
@@ -413,13 +457,13 @@ mergeInto(LibraryManager.library, {
       menue(ort);
     });
     Ferolant.elemente[nummer] = wurzel;
-    Ferolant.buehne().appendChild(wurzel);
   },
 
   ferolant_seite_zeige__deps: ['$Ferolant'],
   ferolant_seite_zeige: function(nummer) {
     var w = Ferolant.elemente[nummer];
     if (!w || !w.hidden) return;
+    Ferolant.verwirfGezeichnetes();
     w.hidden = false;
     if (w.tagName === 'DIALOG') {
       Ferolant.schweige();
@@ -543,6 +587,7 @@ mergeInto(LibraryManager.library, {
     var d = JSON.parse(UTF8ToString(beschreibung));
     var nummer = d.nummer;
     var ok = d.ok;
+    Ferolant.verwirfGezeichnetes();
     var box = document.createElement('dialog');
     box.className = 'fenster meldung';
     box.dataset.nummer = nummer;

@@ -6,6 +6,9 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { pathToFileURL } from 'node:url';
+
+import { erstbild } from '../../platform/web/Erstbild.mjs';
 import {
   bauordner, oeffne, ruhig, serviere, spieleSkript, starteBrowser, steuerelement, wurzel,
 } from './Fernsteuerung.mjs';
@@ -169,6 +172,83 @@ describe('screenshot of the dialog in headless Chromium', () => {
     assert.deepEqual(p2.farben.slice(0, 2), [FLAECHE, GRUEN]);
     assert.ok(p2.farben.slice(2).some((f) => f.join() !== FLAECHE.join()), 'the label "Zinsen pro Jahr" is drawn');
     await page.close();
+  });
+});
+
+// What Chromium's accessibility tree shows a screen reader, without its node numbers and the
+// document's address.
+async function baum(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    rolle: n.role?.value, name: n.name?.value, beschreibung: n.description?.value,
+    eigenschaften: (n.properties ?? []).filter((e) => e.name !== 'url')
+      .map((e) => `${e.name}=${JSON.stringify(e.value.value)}`).sort(),
+  }));
+}
+
+// The document, what its fields hold and where the focus is, as the program left them.
+const zustand = (page) => page.evaluate(() => ({
+  html: document.documentElement.outerHTML,
+  felder: [...document.querySelectorAll('input')].map((e) => [e.id, e.value, e.checked]),
+  fokus: document.activeElement?.id,
+}));
+
+describe('the dialog the page comes with, drawn when it was built', () => {
+  test('shows before the program has loaded, takes no input, is hidden from screen readers, ' +
+       'and the program takes over the very elements, as drawn', async () => {
+    const page = await browser.newPage({ viewport: { width: 800, height: 700 } });
+    let laden;
+    const geladen = new Promise((weiter) => { laden = weiter; });
+    await page.route('**/ferolant.js', async (anfrage) => { await geladen; await anfrage.continue(); });
+    await page.goto(adresse, { waitUntil: 'commit' });
+    const dialog = page.locator('#ferolant > div.fenster[inert]');
+    await dialog.waitFor();
+    const gezeichnet = await page.evaluate(() => {
+      const d = document.querySelector('#ferolant > div.fenster');
+      window.gezeichnet = [...document.querySelectorAll('#ferolant *')];
+      return d.outerHTML;
+    });
+    const client = page.locator('#ferolant div.fenster .client');
+    const r = (await rechtecke(page))[id('IDC_GRUNDKAPITAL')][0];
+    const bild = await pixel(page, await client.screenshot(), [[2, 2], mitte(r)]);
+    assert.deepEqual(bild.farben, [FLAECHE, WEISS], 'the surface and the field in their colours');
+    const bedienbar = (await baum(page)).filter((n) => ['dialog', 'button', 'textbox', 'checkbox'].includes(n.rolle));
+    assert.deepEqual(bedienbar, [], 'a screen reader sees nothing of it yet');
+    const ecke = await client.boundingBox();
+    await page.mouse.click(ecke.x + mitte(r)[0], ecke.y + mitte(r)[1]);
+    await page.keyboard.type('7');
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+
+    laden();
+    await ruhig(page);
+    const danach = await page.evaluate(() => {
+      const jetzt = [...document.querySelectorAll('#ferolant *')];
+      return { dieselben: jetzt.length === window.gezeichnet.length &&
+                          jetzt.every((el, i) => el === window.gezeichnet[i]),
+               dialoge: document.querySelectorAll('.fenster').length,
+               inert: document.querySelectorAll('[inert]').length };
+    });
+    assert.deepEqual(danach, { dieselben: true, dialoge: 1, inert: 0 });
+    assert.equal(await steuerelement(page, id('IDC_GRUNDKAPITAL')).inputValue(), '', 'the key went nowhere');
+    assert.equal(await page.evaluate(erstbild), gezeichnet, 'the drawing is the program\'s own first one');
+    assert.equal(await fokusId(page), 1, 'the focus starts on "Beenden"');
+    await page.close();
+  });
+
+  test('once taken over, page, fields, focus and accessibility tree are those of the page ' +
+       'without the drawing (from the file system)', async () => {
+    const zustaende = [];
+    for (const datei of ['rohseite.html', 'index.html']) {
+      const page = await browser.newPage();
+      await oeffne(page, pathToFileURL(path.join(bauordner, datei)).href);
+      zustaende.push({ ...(await zustand(page)), baum: await baum(page) });
+      await page.close();
+    }
+    const [ohne, mit] = zustaende.map(({ html, ...rest }) => [html, rest]);
+    assert.ok(mit[0] === ohne[0], 'the same document');
+    assert.deepEqual(mit[1], ohne[1]);
   });
 });
 
