@@ -250,6 +250,19 @@ describe('the dialog the page comes with, drawn when it was built', () => {
     assert.ok(mit[0] === ohne[0], 'the same document');
     assert.deepEqual(mit[1], ohne[1]);
   });
+
+  for (const [was, fehlt] of [['script', ['ferolant.js']],
+                              ['WebAssembly', ['ferolant.wasm', 'ferolant-wasm.js']]]) {
+    test(`without the program's ${was} the drawing goes, which would look ready and take no input`,
+         async () => {
+      const page = await browser.newPage();
+      for (const datei of fehlt) await page.route(`**/${datei}`, (anfrage) => anfrage.abort());
+      await page.goto(adresse, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.readyState !== 'loading' && !document.querySelector('.fenster'),
+                                 null, { timeout: 10000 });
+      await page.close();
+    });
+  }
 });
 
 async function axe(page) {
