@@ -3,7 +3,9 @@
 //    script for pages opened from the file system, raw and gzip;
 //  - time to the first painted dialog in headless Chromium against the floor, a static page
 //    with the same 34 controls in the same places (the program's own page as it stands once
-//    drawn, without the program), loaded alternately N times each in one browser;
+//    drawn, without the program), loaded alternately N times each in one browser, with the page
+//    as the build writes it before it draws the dialog into it (rohseite.html), where the
+//    program makes the dialog itself; and for both when the program showed its dialog;
 //  - "=" over 100 years in WebAssembly (node) against the same source built natively.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -53,8 +55,9 @@ const steuerelemente = await vorlage.locator('#ferolant div.fenster .client > [d
 await vorlage.close();
 fs.writeFileSync(path.join(bauordner, 'boden.html'), boden);
 
-// The first contentful paint: the dialog's text is the first content either page draws.
-async function ersterFrame(datei) {
+// The first contentful paint: the dialog's text is the first content each page draws. On the
+// program's pages also when it showed its dialog (Seite.js marks it), and so took input.
+async function ersterFrame(datei, programm) {
   const page = await browser.newPage();
   await page.goto(adresse + datei);
   const ms = await page.evaluate(() => new Promise((fertig) => {
@@ -62,20 +65,31 @@ async function ersterFrame(datei) {
       for (const e of liste.getEntries()) if (e.name === 'first-contentful-paint') fertig(e.startTime);
     }).observe({ type: 'paint', buffered: true });
   }));
+  const gezeigt = programm ? await page.evaluate(() => new Promise((fertig) => {
+    const sieh = () => {
+      const marke = performance.getEntriesByName('ferolant-dialog-1')[0];
+      if (marke) fertig(marke.startTime);
+      else setTimeout(sieh, 5);
+    };
+    sieh();
+  })) : 0;
   await page.close();
-  return ms;
+  return { ms, gezeigt };
 }
-const zeiten = { boden: [], ferolant: [] };
+const zeiten = { boden: [], ferolant: [], roh: [] };
 for (let i = 0; i < n; ++i) {
-  zeiten.boden.push(await ersterFrame('boden.html'));
-  zeiten.ferolant.push(await ersterFrame('index.html'));
+  zeiten.boden.push(await ersterFrame('boden.html', false));
+  zeiten.ferolant.push(await ersterFrame('index.html', true));
+  zeiten.roh.push(await ersterFrame('rohseite.html', true));
 }
 await browser.close();
 server.close();
-const b = median(zeiten.boden);
-const f = median(zeiten.ferolant);
+const [b, f, r] = ['boden', 'ferolant', 'roh'].map((k) => median(zeiten[k].map((z) => z.ms)));
+const [fg, rg] = ['ferolant', 'roh'].map((k) => median(zeiten[k].map((z) => z.gezeigt)));
 console.log(`first painted dialog, median of ${n} loads each (${steuerelemente} controls):`);
 console.log(`  floor ${b.toFixed(1)} ms, ferolant ${f.toFixed(1)} ms, ${(f / b).toFixed(2)} times the floor (goal: 1.3)`);
+console.log(`  without the dialog drawn into the page ${r.toFixed(1)} ms, ${(r / b).toFixed(2)} times the floor`);
+console.log(`  the program's dialog shown: ${fg.toFixed(1)} ms, without the drawing ${rg.toFixed(1)} ms`);
 
 // --- "=" over 100 years
 const nativ = path.join(bauordner, 'nativ');
