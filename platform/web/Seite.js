@@ -614,6 +614,7 @@ mergeInto(LibraryManager.library, {
       var p = document.createElement('div');
       p.setAttribute('role', 'menuitem');
       p.tabIndex = -1;
+      p.dataset.befehl = e.id;
       var teile = e.text.split('\t');
       var name = document.createElement('span');
       Ferolant.beschrifte(name, teile[0], false);

@@ -41,7 +41,7 @@ protected:
     // Runs the program with schritte; it must end with status 0.
     void Laufe(const std::function<void()>& schritte) {
         EXPECT_EQ(T().Laufe(schritte), 0);
-        EXPECT_EQ(theApp.m_pMainWnd, nullptr);  // the dialog went with the program
+        EXPECT_FALSE(T().Programm().hauptfenster);  // the dialog went with the program
     }
 
     // Whether the query row shows as for compound interest (true) or simple interest (false).
@@ -62,14 +62,16 @@ TEST_F(Konformitaet, StartetWieDasProgramm) {
         for (int id : kFelder) EXPECT_EQ(T().Text(id), "") << id;
         EXPECT_TRUE(T().Angehakt(IDC_ZINSESZINS));
         EXPECT_EQ(T().Fokus(), IDOK);  // the first tab stop
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Keins);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Keins);
         ErwarteAbfragezeile(true);
         EXPECT_FALSE(T().Sichtbar(IDCANCEL));
         EXPECT_FALSE(T().Bedienbar(IDCANCEL));
         EXPECT_TRUE(T().Meldungen().empty());
     });
-    EXPECT_EQ(theApp.m_strRegistryKey, "Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
-    EXPECT_EQ(theApp.m_dwRestartManagerSupportFlags, AFX_RESTART_MANAGER_SUPPORT_RESTART);
+    const Programmzustand programm = T().Programm();
+    EXPECT_EQ(programm.registrierschluessel,
+              "Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
+    EXPECT_EQ(programm.neustart, AFX_RESTART_MANAGER_SUPPORT_RESTART);
 }
 
 TEST_F(Konformitaet, TastenfeldRechnetUndLoescht) {
@@ -136,10 +138,19 @@ TEST_F(Konformitaet, MeldungKommtVorDemSchreibschritt) {
 // each; the window stays as it was.
 TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
     enum class Weg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
+    std::vector<std::string> entfallen;  // the ways the backend has none of
     for (const Weg weg :
          {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
         SCOPED_TRACE(static_cast<int>(weg));
         Neustart();
+        const Fensterteil teil =
+            weg == Weg::Schliessknopf ? Fensterteil::Schliessknopf : Fensterteil::Schliessanfrage;
+        if (weg == Weg::Schliessknopf || weg == Weg::WmClose) {
+            if (const std::string grund = T().Fehlt(teil); !grund.empty()) {
+                entfallen.push_back(grund);
+                continue;
+            }
+        }
         Laufe([&] {
             T().Tippe(IDC_ZINSSATZ, "3");
             const int vorher = T().Signaltoene();
@@ -167,6 +178,11 @@ TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
             EXPECT_TRUE(T().Meldungen().empty());
             EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
         });
+    }
+    if (!entfallen.empty()) {
+        std::string grund = "the other ways were refused; left out: ";
+        for (const std::string& g : entfallen) grund += g + "; ";
+        GTEST_SKIP() << grund;
     }
 }
 
@@ -238,7 +254,7 @@ TEST_F(Konformitaet, HakenSchaltetDieAbfragezeile) {
 
         T().Klicke(IDC_ZINSJAHRE);  // hidden: the click goes to whatever lies there
         EXPECT_NE(T().Fokus(), IDC_ZINSJAHRE);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);  // still the one before
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);  // still the one before
 
         T().Fokussiere(IDC_ZINSESZINS);
         T().Druecke(Taste::Leertaste);
@@ -254,7 +270,7 @@ TEST_F(Konformitaet, HakenSchaltetDieAbfragezeile) {
         T().Klicke(IDC_ZINSESZINS);
         T().Tippe(IDC_ZINSJAHRE, "5");
         EXPECT_EQ(T().Text(IDC_ZINSJAHRE), "5");
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);
     });
 }
 
@@ -264,14 +280,14 @@ TEST_F(Konformitaet, NurEinFokusMachtEinFeldAktiv) {
     Laufe([&] {
         T().Tippe(IDC_GRUNDKAPITAL, "5");
         T().Klicke(IDC_LAUFZEIT);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Laufzeit);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Laufzeit);
         T().Tippe(IDC_ERGEBNIS, "7");
         EXPECT_EQ(T().Fokus(), IDC_ERGEBNIS);
         EXPECT_EQ(T().Text(IDC_ERGEBNIS), "");
         T().Klicke(IDC_ZINSESZINS);
         T().Klicke(IDC_ZINSESZINS);
         T().Klicke(IDC_TASTE_9);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Laufzeit);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Laufzeit);
         EXPECT_EQ(T().Text(IDC_LAUFZEIT), "9");
         EXPECT_EQ(T().Text(IDC_GRUNDKAPITAL), "5");
     });
@@ -327,9 +343,9 @@ TEST_F(Konformitaet, TabFolgtDerVorlage) {
     Laufe([&] {
         ASSERT_EQ(T().Fokus(), IDOK);
         gehe(Taste::Tab, vor(stopps));
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);
         gehe(Taste::UmschaltTab, zurueck(stopps));
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Grundkapital);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Grundkapital);
 
         T().Klicke(IDC_ZINSESZINS);
         T().Fokussiere(IDOK);
@@ -424,6 +440,8 @@ TEST_F(Konformitaet, SystembefehleOeffnenInfofensterUndZinsentwicklung) {
 }
 
 TEST_F(Konformitaet, MinimierenUndWiederherstellenAlsSystembefehle) {
+    if (const std::string grund = T().Fehlt(Fensterteil::Minimieren); !grund.empty())
+        GTEST_SKIP() << grund;
     Laufe([&] {
         T().Systembefehl(SC_MINIMIZE);
         EXPECT_TRUE(T().Minimiert());
