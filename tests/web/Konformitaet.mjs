@@ -115,8 +115,8 @@ async function abgeschlossen() {
     const laeuft = !document.querySelector('#ferolant[data-beendet]') && K.haupt() !== null;
     if (!v || v === K.haupt() || K.gemeldet.has(v.dataset.nummer)) return { laeuft, neu: null };
     K.gemeldet.add(v.dataset.nummer);
-    return { laeuft, neu: { titel: v.querySelector('.titelleiste h2').textContent,
-                            ids: [...v.querySelectorAll('.client > [data-id]')].map((e) => Number(e.dataset.id)) } };
+    const ids = [...v.querySelectorAll('.client > [data-id]')].map((e) => Number(e.dataset.id));
+    return { laeuft, neu: { titel: v.querySelector('.titelleiste h2').textContent, ids } };
   });
   return { meldungen: boxen, unterdialog: lage.neu, laeuft: lage.laeuft };
 }
@@ -156,7 +156,11 @@ const aktionen = {
     return abgeschlossen();
   },
   async tippe(a) {
-    await klickeAuf(await page.evaluate((id) => globalThis.konformitaet.mitte(globalThis.konformitaet.vorn(), id), a.id));
+    const punkt = await page.evaluate((id) => {
+      const K = globalThis.konformitaet;
+      return K.mitte(K.vorn(), id);
+    }, a.id);
+    await klickeAuf(punkt);
     await page.keyboard.press('Control+A');
     await page.keyboard.type(a.text);
     return abgeschlossen();
@@ -196,9 +200,10 @@ const aktionen = {
   },
   async menue() {
     await oeffneMenue();
-    const punkte = await page.evaluate(() => [...document.querySelectorAll('.menue > *')].map((p) =>
-      (p.getAttribute('role') === 'separator' ? { trenner: true, id: 0, text: '' }
-        : { trenner: false, id: Number(p.dataset.befehl), text: globalThis.konformitaet.text(p.querySelector('span')) })));
+    const punkte = await page.evaluate(() => [...document.querySelectorAll('.menue > *')].map((p) => (
+      p.getAttribute('role') === 'separator' ? { trenner: true, id: 0, text: '' }
+        : { trenner: false, id: Number(p.dataset.befehl),
+            text: globalThis.konformitaet.text(p.querySelector('span')) })));
     await page.keyboard.press('Escape');
     await ruhig(page);
     return { punkte };
@@ -211,13 +216,16 @@ const aktionen = {
       const el = K.element(dialog, id);
       if (!el) return { fehlt: true };
       const b = K.bedienbar(el);
-      const stil = getComputedStyle(b.tagName === 'INPUT' && b.type === 'checkbox' ? el : (id === 0 ? el.querySelector('.client') : el));
-      const farben = { flaeche: stil.backgroundColor, text: stil.color };
-      // A button keeps its face; the brush fills what lies around it.
-      if (b.tagName === 'BUTTON') farben.flaeche = getComputedStyle(b).boxShadow.match(/rgba?\([^)]*\)/)?.[0] ?? '';
-      if (b.tagName === 'BUTTON') farben.text = null;
-      // The dialog's answer colours its surface only, unless its text differs from the window's.
-      if (id === 0 && stil.color === getComputedStyle(dialog).color) farben.text = null;
+      // A dialog's colours are its client area's; a check box's its label's.
+      const stil = getComputedStyle(id === 0 ? el.querySelector('.client') : el);
+      let farben = { flaeche: stil.backgroundColor, text: stil.color };
+      if (b.tagName === 'BUTTON') {
+        // A button keeps its face and its text; the brush fills what lies around it.
+        farben = { flaeche: stil.boxShadow.match(/rgba?\([^)]*\)/)?.[0] ?? '', text: null };
+      } else if (id === 0 && stil.color === getComputedStyle(dialog).color) {
+        // The dialog's answer sets a text colour only where its text differs from the window's.
+        farben.text = null;
+      }
       return {
         text: id === 0 ? dialog.querySelector('.titelleiste h1, .titelleiste h2').textContent
           : b.tagName === 'INPUT' && b.type === 'text' ? b.value
@@ -233,7 +241,7 @@ const aktionen = {
     return page.evaluate(() => {
       const K = globalThis.konformitaet;
       const dialog = K.vorn();
-      let a = Ferolant.fokusZiel || document.activeElement;
+      const a = Ferolant.fokusZiel || document.activeElement;
       const el = a?.closest('[data-id]');
       const fokus = el && el.parentElement?.classList.contains('client') && el.closest('.fenster') === dialog
         ? Number(el.dataset.id) : 0;
