@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,10 +103,11 @@ private:
     }
     unsigned long Hex4() {
         unsigned long c = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char h = Zeichen();
-            c = c * 16 + static_cast<unsigned long>(std::stoi(std::string(1, h), nullptr, 16));
-        }
+        const std::string_view ziffern = m_s.substr(m_i, 4);
+        if (ziffern.size() != 4 ||
+            std::from_chars(ziffern.data(), ziffern.data() + 4, c, 16).ptr != ziffern.data() + 4)
+            throw std::runtime_error("four hex digits expected");
+        m_i += 4;
         return c;
     }
     std::string Zeichenkette() {
@@ -187,9 +189,13 @@ private:
             return w;
         }
         --m_i;
-        if (Wort("true") || Wort("false")) {
+        if (Wort("true")) {
             w.art = Wert::Art::Wahrheit;
-            w.wahr = m_s[m_i - 1] == 'e' && m_s[m_i - 2] == 'u';
+            w.wahr = true;
+            return w;
+        }
+        if (Wort("false")) {
+            w.art = Wert::Art::Wahrheit;
             return w;
         }
         if (Wort("null")) return w;
