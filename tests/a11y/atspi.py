@@ -11,22 +11,20 @@ import subprocess
 import sys
 import tempfile
 
-from sitzung import Pruefungen, Sitzung, lauf, x11
-from sitzung.zugang import Zugang
+from sitzung import Pruefungen, lauf, x11
+from sitzung.zugang import mit_zugang
 
 PROGRAMM, REPLAY, ORDNER = sys.argv[1:4]
 pruefe = Pruefungen()
 
 
 def haupt():
-    with Sitzung(ORDNER) as s:
-        s.schreibtisch()
-        pruefungen(s)
+    with mit_zugang(ORDNER) as (s, zugang):
+        pruefungen(s, zugang)
     return pruefe
 
 
-def pruefungen(s):
-    zugang = Zugang()
+def pruefungen(s, zugang):
     pyatspi = zugang.pyatspi
     bis, muss = zugang.bis, zugang.muss
 

@@ -40,12 +40,8 @@ def haupt(programm, replay, ordner):
         zeige("when the context menu opened", oeffne_menue(v))
         taste("Up")  # round to the last entry
         hoere(eintrag)
-        marke = v.marke
         taste("Return")
-        hoere(info)
-        v.marke = marke
-        hoere("OK")
-        zeige("when the About box opened", marke)
+        zeige("when the About box opened", v.hoere_alle([info, "OK"]))
         taste("Return")
         hoere("Berechnen")
         s.lebt(lauf_, "while Orca listened")

@@ -8,22 +8,20 @@ shows, and "Schließen" by its action. Every step waits for what it is to see.
 import os
 import sys
 
-from sitzung import Fehler, Pruefungen, Sitzung, lauf, x11
-from sitzung.zugang import Zugang
+from sitzung import Fehler, Pruefungen, lauf, x11
+from sitzung.zugang import mit_zugang
 
 PROGRAMM, ORDNER = sys.argv[1:3]
 pruefe = Pruefungen()
 
 
 def haupt():
-    with Sitzung(ORDNER) as s:
-        s.schreibtisch()
-        pruefungen(s)
+    with mit_zugang(ORDNER) as (s, zugang):
+        pruefungen(s, zugang)
     return pruefe
 
 
-def pruefungen(s):
-    zugang = Zugang()
+def pruefungen(s, zugang):
     pyatspi = zugang.pyatspi
     bis, muss = zugang.bis, zugang.muss
 

@@ -72,6 +72,15 @@ class Vorleser:
         warte(lambda: self.hat_gesagt(text), self._was_gesagt(text), sekunden)
         self.marke = len(self.sprache())
 
+    def hoere_alle(self, texte, sekunden=30):
+        """Waits until Orca has said each of TEXTE since the mark, in whichever order it says
+        them (a box's caption and text, two results); gives that mark, for zeige."""
+        marke = self.marke
+        for text in texte:
+            self.marke = marke
+            self.hoere(text, sekunden)
+        return marke
+
     def hoere_folge(self, texte, sekunden=30, zusammen=False):
         """Waits until Orca has said the TEXTE in this order since the mark, each in an
         utterance of its own or several in one (with zusammen: all in one utterance), then
@@ -254,12 +263,8 @@ def rechne(v, werte, ergebnisse=()):
     # On to "=": the years field, the result, the twelve keys of the pad and the interest field.
     v.tabs(16, "Tab")
     v.hoere_fokus("Berechnen")
-    marke = v.marke
     x11.taste("space")
-    for text in ergebnisse:
-        v.marke = marke
-        v.hoere(text)
-    return marke
+    return v.hoere_alle(ergebnisse)
 
 
 def neue_laufzeit(v, text):

@@ -1,9 +1,19 @@
 """An independent AT-SPI client (pyatspi) in the test's own session: waits that go on handling
 the client's own events, and the program found on the accessibility bus by its process."""
+import contextlib
 import time
 
 from .lauf import Fehlt
+from .sitzung import Sitzung
 from .warten import versuche, warte
+
+
+@contextlib.contextmanager
+def mit_zugang(ordner):
+    """A desktop session in ORDNER and the AT-SPI client on its accessibility bus."""
+    with Sitzung(ordner) as s:
+        s.schreibtisch()
+        yield s, Zugang()
 
 
 class Zugang:

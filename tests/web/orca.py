@@ -49,12 +49,8 @@ def haupt(ordner=os.path.join(seite.BAU, "orca")):
 
         # A term of 101 years: the message box, read as an alert with its text.
         neue_laufzeit(v, "101")
-        marke = v.marke
         taste("space")
-        hoere("Alarm " + titel)
-        v.marke = marke
-        hoere(meldung)
-        zeige("when the box opened", marke)
+        zeige("when the box opened", v.hoere_alle(["Alarm " + titel, meldung]))
         # OK: the focus is back on "=", and nothing of the old results is read again.
         marke = v.marke
         taste("Return")
@@ -72,13 +68,8 @@ def haupt(ordner=os.path.join(seite.BAU, "orca")):
         hoere("Schließen")
         taste("Up")
         hoere(eintrag)
-        marke = v.marke
         taste("Return")
-        hoere(info)
-        v.marke = marke
-        hoere(version)
-        zeige("when the About box opened", marke)
-        marke = v.marke
+        zeige("when the About box opened", v.hoere_alle([info, version]))
         taste("Return")
         fokus("Berechnen")
 
