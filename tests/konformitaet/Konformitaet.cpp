@@ -143,10 +143,11 @@ TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
          {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
         SCOPED_TRACE(static_cast<int>(weg));
         Neustart();
-        const Fensterteil teil =
-            weg == Weg::Schliessknopf ? Fensterteil::Schliessknopf : Fensterteil::Schliessanfrage;
         if (weg == Weg::Schliessknopf || weg == Weg::WmClose) {
-            if (const std::string grund = T().Fehlt(teil); !grund.empty()) {
+            const std::string grund =
+                T().Fehlt(weg == Weg::Schliessknopf ? Fensterteil::Schliessknopf
+                                                    : Fensterteil::Schliessanfrage);
+            if (!grund.empty()) {
                 entfallen.push_back(grund);
                 continue;
             }
