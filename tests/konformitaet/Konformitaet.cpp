@@ -440,12 +440,12 @@ TEST_F(Konformitaet, SystembefehleOeffnenInfofensterUndZinsentwicklung) {
     });
 }
 
+// Where the backend cannot minimise at all, the commands leave the dialog shown as it was.
 TEST_F(Konformitaet, MinimierenUndWiederherstellenAlsSystembefehle) {
-    if (const std::string grund = T().Fehlt(Fensterteil::Minimieren); !grund.empty())
-        GTEST_SKIP() << grund;
+    const std::string ohne = T().Fehlt(Fensterteil::Minimieren);
     Laufe([&] {
         T().Systembefehl(SC_MINIMIZE);
-        EXPECT_TRUE(T().Minimiert());
+        EXPECT_EQ(T().Minimiert(), ohne.empty());
         T().Systembefehl(SC_RESTORE);
         EXPECT_FALSE(T().Minimiert());
         T().Klicke(IDC_GRUNDKAPITAL);
@@ -453,6 +453,7 @@ TEST_F(Konformitaet, MinimierenUndWiederherstellenAlsSystembefehle) {
         EXPECT_EQ(T().Text(IDC_GRUNDKAPITAL), "1");
         EXPECT_TRUE(T().Laeuft());
     });
+    if (!ohne.empty()) GTEST_SKIP() << "the dialog stayed as it was; minimising left out: " << ohne;
 }
 
 }  // namespace

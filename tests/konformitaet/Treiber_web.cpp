@@ -386,8 +386,8 @@ public:
     }
 
     bool Laeuft() override { return Lage()["laeuft"].wahr; }
-    // A dialog in a page is never minimised.
-    bool Minimiert() override { return false; }
+    // Minimised: the program runs and its main dialog does not show.
+    bool Minimiert() override { return Lage()["minimiert"].wahr; }
     bool NimmtEingaben() override { return Lage()["nimmtEingaben"].wahr; }
     int Signaltoene() override { return Lage()["signaltoene"].Ganz(); }
     std::vector<Meldung> Meldungen() override { return m_meldungen; }

@@ -250,6 +250,7 @@ const aktionen = {
       return {
         fokus,
         laeuft,
+        minimiert: laeuft && !haupt.checkVisibility(),
         nimmtEingaben: laeuft && document.querySelector(':modal') === null && !Ferolant.menue,
         signaltoene: K.toene,
         programm: K.zustand(),
