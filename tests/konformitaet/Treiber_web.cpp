@@ -336,7 +336,8 @@ public:
         schritte();
         if (Laeuft()) KlickeImHauptdialog(IDOK);
         EXPECT_FALSE(Laeuft()) << "\"Beenden\" did not end the program";
-        // The page says the program ended, and shows no status of it.
+        // The page says that the program ended; AfxWinMain's status does not reach it, as main
+        // returned to the browser at its first wait.
         return Laeuft() ? 1 : 0;
     }
 
