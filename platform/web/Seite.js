@@ -697,7 +697,7 @@ mergeInto(LibraryManager.library, {
   },
 
   ferolant_seite_beendet__deps: ['$Ferolant'],
-  ferolant_seite_beendet: function() {
+  ferolant_seite_beendet: function(status) {
     var b = Ferolant.buehne();
     b.textContent = '';
     var p = document.createElement('p');
@@ -714,7 +714,8 @@ mergeInto(LibraryManager.library, {
     b.appendChild(p);
     b.appendChild(neu);
     b.setAttribute('aria-busy', 'false');
-    b.dataset.beendet = 'ja';
+    // The program's exit status, as a process would leave it.
+    b.dataset.beendet = String(status);
     neu.focus();
   },
 });

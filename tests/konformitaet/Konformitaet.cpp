@@ -136,56 +136,58 @@ TEST_F(Konformitaet, MeldungKommtVorDemSchreibschritt) {
 
 // While "Abbrechen" is disabled, Escape and every way of closing are refused with one beep
 // each; the window stays as it was.
-TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
-    enum class Weg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
-    std::vector<std::string> entfallen;  // the ways the backend has none of
-    for (const Weg weg :
-         {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
-        SCOPED_TRACE(static_cast<int>(weg));
-        Neustart();
-        if (weg == Weg::Schliessknopf || weg == Weg::WmClose) {
-            const std::string grund =
-                T().Fehlt(weg == Weg::Schliessknopf ? Fensterteil::Schliessknopf
-                                                    : Fensterteil::Schliessanfrage);
-            if (!grund.empty()) {
-                entfallen.push_back(grund);
-                continue;
-            }
+enum class Schliessweg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
+
+class SchliessenWirdAbgelehnt : public Konformitaet,
+                                public ::testing::WithParamInterface<Schliessweg> {};
+
+TEST_P(SchliessenWirdAbgelehnt, MitEinemSignalton) {
+    const Schliessweg weg = GetParam();
+    if (weg == Schliessweg::Schliessknopf || weg == Schliessweg::WmClose) {
+        const std::string grund = T().Fehlt(weg == Schliessweg::Schliessknopf
+                                                ? Fensterteil::Schliessknopf
+                                                : Fensterteil::Schliessanfrage);
+        if (!grund.empty()) GTEST_SKIP() << grund;
+    }
+    Laufe([&] {
+        T().Tippe(IDC_ZINSSATZ, "3");
+        const int vorher = T().Signaltoene();
+        switch (weg) {
+            case Schliessweg::Escape:
+                T().Druecke(Taste::Escape);
+                break;
+            case Schliessweg::AltF4:
+                T().Druecke(Taste::AltF4);
+                break;
+            case Schliessweg::Schliessknopf:
+                T().Schliessknopf();
+                break;
+            case Schliessweg::WmClose:
+                T().Schliessanfrage();
+                break;
+            case Schliessweg::ScClose:
+                T().Systembefehl(SC_CLOSE);
+                break;
         }
-        Laufe([&] {
-            T().Tippe(IDC_ZINSSATZ, "3");
-            const int vorher = T().Signaltoene();
-            switch (weg) {
-                case Weg::Escape:
-                    T().Druecke(Taste::Escape);
-                    break;
-                case Weg::AltF4:
-                    T().Druecke(Taste::AltF4);
-                    break;
-                case Weg::Schliessknopf:
-                    T().Schliessknopf();
-                    break;
-                case Weg::WmClose:
-                    T().Schliessanfrage();
-                    break;
-                case Weg::ScClose:
-                    T().Systembefehl(SC_CLOSE);
-                    break;
-            }
-            EXPECT_EQ(T().Signaltoene(), vorher + 1);
-            EXPECT_TRUE(T().Laeuft());
-            EXPECT_TRUE(T().Sichtbar(0));
-            EXPECT_TRUE(T().NimmtEingaben());
-            EXPECT_TRUE(T().Meldungen().empty());
-            EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
-        });
-    }
-    if (!entfallen.empty()) {
-        std::string grund = "the other ways were refused; left out: ";
-        for (const std::string& g : entfallen) grund += g + "; ";
-        GTEST_SKIP() << grund;
-    }
+        EXPECT_EQ(T().Signaltoene(), vorher + 1);
+        EXPECT_TRUE(T().Laeuft());
+        EXPECT_TRUE(T().Sichtbar(0));
+        EXPECT_TRUE(T().NimmtEingaben());
+        EXPECT_TRUE(T().Meldungen().empty());
+        EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
+    });
 }
+
+std::string Wegname(const ::testing::TestParamInfo<Schliessweg>& weg) {
+    static const char* const namen[] = {"Escape", "AltF4", "Schliessknopf", "WmClose", "ScClose"};
+    return namen[static_cast<int>(weg.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, SchliessenWirdAbgelehnt,
+                         ::testing::Values(Schliessweg::Escape, Schliessweg::AltF4,
+                                           Schliessweg::Schliessknopf, Schliessweg::WmClose,
+                                           Schliessweg::ScClose),
+                         Wegname);
 
 // Enter on a field or the check box presses "Beenden", which reads the controls first; on a
 // keypad key it presses that key, as Space does.

@@ -336,9 +336,8 @@ public:
         schritte();
         if (Laeuft()) KlickeImHauptdialog(IDOK);
         EXPECT_FALSE(Laeuft()) << "\"Beenden\" did not end the program";
-        // The page says that the program ended; AfxWinMain's status does not reach it, as main
-        // returned to the browser at its first wait.
-        return Laeuft() ? 1 : 0;
+        // AfxWinMain's status, as the page was told it when main returned; -1 while it runs.
+        return Lage()["status"].Ganz();
     }
 
     void BeiUnterdialog(std::function<void(UINT)> handler) override {

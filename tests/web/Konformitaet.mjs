@@ -255,6 +255,7 @@ const aktionen = {
         signaltoene: K.toene,
         programm: K.zustand(),
         ende: K.ende,
+        status: Number(document.querySelector('#ferolant')?.dataset.beendet ?? -1),
       };
     });
   },
