@@ -144,9 +144,9 @@ class SchliessenWirdAbgelehnt : public Konformitaet,
 TEST_P(SchliessenWirdAbgelehnt, MitEinemSignalton) {
     const Schliessweg weg = GetParam();
     if (weg == Schliessweg::Schliessknopf || weg == Schliessweg::WmClose) {
-        const std::string grund = T().Fehlt(weg == Schliessweg::Schliessknopf
-                                                ? Fensterteil::Schliessknopf
-                                                : Fensterteil::Schliessanfrage);
+        const std::string grund =
+            T().Fehlt(weg == Schliessweg::Schliessknopf ? Fensterteil::Schliessknopf
+                                                        : Fensterteil::Schliessanfrage);
         if (!grund.empty()) GTEST_SKIP() << grund;
     }
     Laufe([&] {
