@@ -3,8 +3,9 @@
 # Chromium: every bundled replay script through the page, a screenshot, an accessibility audit
 # with axe-core, the labels of the fields and the keyboard; the dialog's behaviour under keys the
 # program handles itself, clicks and small screens; pasting (a NUL, long texts up to beyond the
-# page's memory); what Orca says of it and of its window "Zinsentwicklung" on a Chromium window;
-# and the replay tool's exit statuses through scripts/web-replay.sh.
+# page's memory); the dialog scenarios every backend plays alike; what Orca says of it and of its
+# window "Zinsentwicklung" on a Chromium window; and the replay tool's exit statuses through
+# scripts/web-replay.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build
@@ -31,6 +32,16 @@ fi
 tmp=$(mktemp -d "$PWD/build-web/tmp.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache node --test tests/web/Pruefung.mjs tests/web/Bedienung.mjs tests/web/Einfuegen.mjs
+# The dialog scenarios every backend plays alike, on the page with Chromium's own input: the
+# native suite with its driver for the page (konformitaet.web, labelled browser), which fails
+# here where anything it needs is missing.
+if [ ! -f build/CTestTestfile.cmake ]; then
+    echo "FAILED: the native build build/ is missing (scripts/test.sh builds it before the stages)"
+    exit 1
+fi
+cmake --build build --target ferolant_konformitaet_web
+TMPDIR=$tmp HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache FEROLANT_WEB_PFLICHT=1 \
+    ctest --test-dir build -L browser --no-tests=error --output-on-failure
 # What Orca says of the page and of its window "Zinsentwicklung", each in a desktop session of
 # its own, with an Orca of that session's own.
 PYTHONPATH=tests /usr/bin/python3 tests/web/orca.py

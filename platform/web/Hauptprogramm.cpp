@@ -8,6 +8,6 @@ int main() {
     ferolant_seite_kennungen(backend::Kennungen().c_str());
     const int ergebnis = AfxWinMain();
     backend::Uebergib();
-    ferolant_seite_beendet();
+    ferolant_seite_beendet(ergebnis);
     return ergebnis;
 }

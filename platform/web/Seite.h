@@ -35,5 +35,5 @@ void ferolant_seite_meldung(const char* json);
 void ferolant_seite_menue(int dialog, const char* eintraege);
 void ferolant_seite_ansage(const char* text);
 void ferolant_seite_signalton();
-void ferolant_seite_beendet();
+void ferolant_seite_beendet(int status);
 }

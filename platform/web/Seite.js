@@ -659,6 +659,7 @@ mergeInto(LibraryManager.library, {
       var p = document.createElement('div');
       p.setAttribute('role', 'menuitem');
       p.tabIndex = -1;
+      p.dataset.befehl = e.id;
       var teile = e.text.split('\t');
       var name = document.createElement('span');
       Ferolant.beschrifte(name, teile[0], false);
@@ -741,7 +742,7 @@ mergeInto(LibraryManager.library, {
   },
 
   ferolant_seite_beendet__deps: ['$Ferolant'],
-  ferolant_seite_beendet: function() {
+  ferolant_seite_beendet: function(status) {
     var b = Ferolant.buehne();
     b.textContent = '';
     var p = document.createElement('p');
@@ -758,7 +759,8 @@ mergeInto(LibraryManager.library, {
     b.appendChild(p);
     b.appendChild(neu);
     b.setAttribute('aria-busy', 'false');
-    b.dataset.beendet = 'ja';
+    // The program's exit status, as a process would leave it.
+    b.dataset.beendet = String(status);
     neu.focus();
   },
 });

@@ -41,7 +41,7 @@ protected:
     // Runs the program with schritte; it must end with status 0.
     void Laufe(const std::function<void()>& schritte) {
         EXPECT_EQ(T().Laufe(schritte), 0);
-        EXPECT_EQ(theApp.m_pMainWnd, nullptr);  // the dialog went with the program
+        EXPECT_FALSE(T().Programm().hauptfenster);  // the dialog went with the program
     }
 
     // Whether the query row shows as for compound interest (true) or simple interest (false).
@@ -62,14 +62,16 @@ TEST_F(Konformitaet, StartetWieDasProgramm) {
         for (int id : kFelder) EXPECT_EQ(T().Text(id), "") << id;
         EXPECT_TRUE(T().Angehakt(IDC_ZINSESZINS));
         EXPECT_EQ(T().Fokus(), IDOK);  // the first tab stop
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Keins);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Keins);
         ErwarteAbfragezeile(true);
         EXPECT_FALSE(T().Sichtbar(IDCANCEL));
         EXPECT_FALSE(T().Bedienbar(IDCANCEL));
         EXPECT_TRUE(T().Meldungen().empty());
     });
-    EXPECT_EQ(theApp.m_strRegistryKey, "Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
-    EXPECT_EQ(theApp.m_dwRestartManagerSupportFlags, AFX_RESTART_MANAGER_SUPPORT_RESTART);
+    const Programmzustand programm = T().Programm();
+    EXPECT_EQ(programm.registrierschluessel,
+              "Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
+    EXPECT_EQ(programm.neustart, AFX_RESTART_MANAGER_SUPPORT_RESTART);
 }
 
 TEST_F(Konformitaet, TastenfeldRechnetUndLoescht) {
@@ -134,41 +136,58 @@ TEST_F(Konformitaet, MeldungKommtVorDemSchreibschritt) {
 
 // While "Abbrechen" is disabled, Escape and every way of closing are refused with one beep
 // each; the window stays as it was.
-TEST_F(Konformitaet, SchliessenWirdAbgelehnt) {
-    enum class Weg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
-    for (const Weg weg :
-         {Weg::Escape, Weg::AltF4, Weg::Schliessknopf, Weg::WmClose, Weg::ScClose}) {
-        SCOPED_TRACE(static_cast<int>(weg));
-        Neustart();
-        Laufe([&] {
-            T().Tippe(IDC_ZINSSATZ, "3");
-            const int vorher = T().Signaltoene();
-            switch (weg) {
-                case Weg::Escape:
-                    T().Druecke(Taste::Escape);
-                    break;
-                case Weg::AltF4:
-                    T().Druecke(Taste::AltF4);
-                    break;
-                case Weg::Schliessknopf:
-                    T().Schliessknopf();
-                    break;
-                case Weg::WmClose:
-                    T().Schliessanfrage();
-                    break;
-                case Weg::ScClose:
-                    T().Systembefehl(SC_CLOSE);
-                    break;
-            }
-            EXPECT_EQ(T().Signaltoene(), vorher + 1);
-            EXPECT_TRUE(T().Laeuft());
-            EXPECT_TRUE(T().Sichtbar(0));
-            EXPECT_TRUE(T().NimmtEingaben());
-            EXPECT_TRUE(T().Meldungen().empty());
-            EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
-        });
+enum class Schliessweg { Escape, AltF4, Schliessknopf, WmClose, ScClose };
+
+class SchliessenWirdAbgelehnt : public Konformitaet,
+                                public ::testing::WithParamInterface<Schliessweg> {};
+
+TEST_P(SchliessenWirdAbgelehnt, MitEinemSignalton) {
+    const Schliessweg weg = GetParam();
+    if (weg == Schliessweg::Schliessknopf || weg == Schliessweg::WmClose) {
+        const std::string grund =
+            T().Fehlt(weg == Schliessweg::Schliessknopf ? Fensterteil::Schliessknopf
+                                                        : Fensterteil::Schliessanfrage);
+        if (!grund.empty()) GTEST_SKIP() << grund;
     }
+    Laufe([&] {
+        T().Tippe(IDC_ZINSSATZ, "3");
+        const int vorher = T().Signaltoene();
+        switch (weg) {
+            case Schliessweg::Escape:
+                T().Druecke(Taste::Escape);
+                break;
+            case Schliessweg::AltF4:
+                T().Druecke(Taste::AltF4);
+                break;
+            case Schliessweg::Schliessknopf:
+                T().Schliessknopf();
+                break;
+            case Schliessweg::WmClose:
+                T().Schliessanfrage();
+                break;
+            case Schliessweg::ScClose:
+                T().Systembefehl(SC_CLOSE);
+                break;
+        }
+        EXPECT_EQ(T().Signaltoene(), vorher + 1);
+        EXPECT_TRUE(T().Laeuft());
+        EXPECT_TRUE(T().Sichtbar(0));
+        EXPECT_TRUE(T().NimmtEingaben());
+        EXPECT_TRUE(T().Meldungen().empty());
+        EXPECT_EQ(T().Text(IDC_ZINSSATZ), "3");
+    });
 }
+
+std::string Wegname(const ::testing::TestParamInfo<Schliessweg>& weg) {
+    static const char* const namen[] = {"Escape", "AltF4", "Schliessknopf", "WmClose", "ScClose"};
+    return namen[static_cast<int>(weg.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, SchliessenWirdAbgelehnt,
+                         ::testing::Values(Schliessweg::Escape, Schliessweg::AltF4,
+                                           Schliessweg::Schliessknopf, Schliessweg::WmClose,
+                                           Schliessweg::ScClose),
+                         Wegname);
 
 // Enter on a field or the check box presses "Beenden", which reads the controls first; on a
 // keypad key it presses that key, as Space does.
@@ -238,7 +257,7 @@ TEST_F(Konformitaet, HakenSchaltetDieAbfragezeile) {
 
         T().Klicke(IDC_ZINSJAHRE);  // hidden: the click goes to whatever lies there
         EXPECT_NE(T().Fokus(), IDC_ZINSJAHRE);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);  // still the one before
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);  // still the one before
 
         T().Fokussiere(IDC_ZINSESZINS);
         T().Druecke(Taste::Leertaste);
@@ -254,7 +273,7 @@ TEST_F(Konformitaet, HakenSchaltetDieAbfragezeile) {
         T().Klicke(IDC_ZINSESZINS);
         T().Tippe(IDC_ZINSJAHRE, "5");
         EXPECT_EQ(T().Text(IDC_ZINSJAHRE), "5");
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);
     });
 }
 
@@ -264,14 +283,14 @@ TEST_F(Konformitaet, NurEinFokusMachtEinFeldAktiv) {
     Laufe([&] {
         T().Tippe(IDC_GRUNDKAPITAL, "5");
         T().Klicke(IDC_LAUFZEIT);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Laufzeit);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Laufzeit);
         T().Tippe(IDC_ERGEBNIS, "7");
         EXPECT_EQ(T().Fokus(), IDC_ERGEBNIS);
         EXPECT_EQ(T().Text(IDC_ERGEBNIS), "");
         T().Klicke(IDC_ZINSESZINS);
         T().Klicke(IDC_ZINSESZINS);
         T().Klicke(IDC_TASTE_9);
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Laufzeit);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Laufzeit);
         EXPECT_EQ(T().Text(IDC_LAUFZEIT), "9");
         EXPECT_EQ(T().Text(IDC_GRUNDKAPITAL), "5");
     });
@@ -327,9 +346,9 @@ TEST_F(Konformitaet, TabFolgtDerVorlage) {
     Laufe([&] {
         ASSERT_EQ(T().Fokus(), IDOK);
         gehe(Taste::Tab, vor(stopps));
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::ZinsJahre);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::ZinsJahre);
         gehe(Taste::UmschaltTab, zurueck(stopps));
-        EXPECT_EQ(AktivesEingabefeld(), AktivesFeld::Grundkapital);
+        EXPECT_EQ(T().Programm().aktivesFeld, AktivesFeld::Grundkapital);
 
         T().Klicke(IDC_ZINSESZINS);
         T().Fokussiere(IDOK);
@@ -423,10 +442,12 @@ TEST_F(Konformitaet, SystembefehleOeffnenInfofensterUndZinsentwicklung) {
     });
 }
 
+// Where the backend cannot minimise at all, the commands leave the dialog shown as it was.
 TEST_F(Konformitaet, MinimierenUndWiederherstellenAlsSystembefehle) {
+    const std::string ohne = T().Fehlt(Fensterteil::Minimieren);
     Laufe([&] {
         T().Systembefehl(SC_MINIMIZE);
-        EXPECT_TRUE(T().Minimiert());
+        EXPECT_EQ(T().Minimiert(), ohne.empty());
         T().Systembefehl(SC_RESTORE);
         EXPECT_FALSE(T().Minimiert());
         T().Klicke(IDC_GRUNDKAPITAL);
@@ -434,6 +455,7 @@ TEST_F(Konformitaet, MinimierenUndWiederherstellenAlsSystembefehle) {
         EXPECT_EQ(T().Text(IDC_GRUNDKAPITAL), "1");
         EXPECT_TRUE(T().Laeuft());
     });
+    if (!ohne.empty()) GTEST_SKIP() << "the dialog stayed as it was; minimising left out: " << ohne;
 }
 
 }  // namespace

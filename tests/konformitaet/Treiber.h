@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "CString.h"
+#include "Ferolant.h"
 #include "Formular.h"
 #include "Grundtypen.h"
+#include "Modulzustand.h"
 #include "resource.h"
 
 namespace konformitaet {
@@ -48,6 +50,18 @@ struct Farben {
 
 // The main dialog's form data as they were when it ended (its read step's).
 using Enddaten = FerolantFormular;
+
+// What only the program holds: the field it takes as the active one, what the application
+// object registered, and whether it still has its main dialog.
+struct Programmzustand {
+    AktivesFeld aktivesFeld = AktivesFeld::Keins;
+    CString registrierschluessel;
+    DWORD neustart = 0;
+    bool hauptfenster = false;
+};
+
+// What a backend's windows may have no counterpart for at all.
+enum class Fensterteil { Schliessknopf, Schliessanfrage, Minimieren };
 
 class Treiber {
 public:
@@ -103,6 +117,13 @@ public:
     virtual std::vector<Meldung> Meldungen() = 0;
     // The main dialog's data when it ended.
     virtual Enddaten Ende() = 0;
+    // As the program holds it now; read in this process where the program runs in it.
+    virtual Programmzustand Programm() {
+        return {AktivesEingabefeld(), theApp.m_strRegistryKey,
+                theApp.m_dwRestartManagerSupportFlags, theApp.m_pMainWnd != nullptr};
+    }
+    // Why the backend has no such thing; empty where it has.
+    virtual std::string Fehlt(Fensterteil) { return {}; }
 };
 
 std::unique_ptr<Treiber> NeuerTreiber();

@@ -38,10 +38,11 @@ const arten = {
 };
 
 // Serves the build folder on 127.0.0.1 at port (0: any free one); resolves to the address.
-export function serviere(ordner, port = 0) {
+// statt names files served in place of others (name: name of the file served).
+export function serviere(ordner, port = 0, statt = {}) {
   const server = http.createServer((anfrage, antwort) => {
     const name = decodeURIComponent(new URL(anfrage.url, 'http://127.0.0.1').pathname);
-    const datei = path.join(ordner, name === '/' ? 'index.html' : name);
+    const datei = path.join(ordner, name === '/' ? 'index.html' : statt[name.slice(1)] ?? name);
     if (!datei.startsWith(ordner + path.sep) || !fs.existsSync(datei) || !fs.statSync(datei).isFile()) {
       antwort.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
       antwort.end('Nicht gefunden\n');
