@@ -263,6 +263,15 @@ describe('the dialog the page comes with, drawn when it was built', () => {
       await page.close();
     });
   }
+
+  test('with scripts off the page says what it needs and shows no drawing', async () => {
+    const page = await browser.newPage({ javaScriptEnabled: false });
+    await page.goto(adresse);
+    assert.equal(await page.locator('#ferolant > div.fenster').isVisible(), false);
+    assert.equal(await page.locator('noscript p').textContent(), 'Ferolant braucht JavaScript.');
+    assert.equal(await page.locator('noscript p').isVisible(), true);
+    await page.close();
+  });
 });
 
 async function axe(page) {
