@@ -31,7 +31,7 @@ export function erstbild() {
 // The page's stage as the page comes, where the dialog goes.
 const buehne = /<div id="ferolant"[^>]*>(?=<\/div>)/;
 
-export function mitErstbild(seite, markup) {
+function mitErstbild(seite, markup) {
   if (!buehne.test(seite)) throw new Error('the page has no empty <div id="ferolant">');
   return seite.replace(buehne, (anfang) => anfang + markup);
 }
@@ -107,8 +107,8 @@ async function zeichne(chromium, seite) {
       if (typeof markup === 'string') return markup;
       await new Promise((weiter) => setTimeout(weiter, 20));
     }
-    throw new Error(laeuft ? `the program drew no dialog within ${geduld / 1000} s`
-                           : `${chromium} ended before the program drew its dialog\n${meldungen}`);
+    throw new Error(`${laeuft ? `the program drew no dialog within ${geduld / 1000} s`
+                              : `${chromium} ended before the program drew its dialog`}\n${meldungen}`);
   } finally {
     if (laeuft) await sende('Browser.close').catch(() => {});
     const halt = setTimeout(() => browser.kill('SIGKILL'), 5000);
