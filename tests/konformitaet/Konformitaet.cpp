@@ -183,7 +183,7 @@ std::string Wegname(const ::testing::TestParamInfo<Schliessweg>& weg) {
     return namen[static_cast<int>(weg.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, SchliessenWirdAbgelehnt,
+INSTANTIATE_TEST_SUITE_P(Konformitaet, SchliessenWirdAbgelehnt,
                          ::testing::Values(Schliessweg::Escape, Schliessweg::AltF4,
                                            Schliessweg::Schliessknopf, Schliessweg::WmClose,
                                            Schliessweg::ScClose),
