@@ -253,13 +253,17 @@ describe('the dialog the page comes with, drawn when it was built', () => {
 
   for (const [was, fehlt] of [['script', ['ferolant.js']],
                               ['WebAssembly', ['ferolant.wasm', 'ferolant-wasm.js']]]) {
-    test(`without the program's ${was} the drawing goes, which would look ready and take no input`,
+    test(`without the program's ${was} the drawing goes, which would look ready and take no input, and the page says so`,
          async () => {
       const page = await browser.newPage();
       for (const datei of fehlt) await page.route(`**/${datei}`, (anfrage) => anfrage.abort());
       await page.goto(adresse, { waitUntil: 'commit' });
       await page.waitForFunction(() => document.readyState !== 'loading' && !document.querySelector('.fenster'),
                                  null, { timeout: 10000 });
+      const meldung = page.getByRole('alert');
+      assert.equal(await meldung.textContent(), 'Ferolant konnte nicht geladen werden.');
+      assert.equal(await meldung.isVisible(), true);
+      assert.equal(await page.getByRole('button', { name: 'Seite neu laden' }).isVisible(), true);
       await page.close();
     });
   }
