@@ -117,6 +117,11 @@ bool CString::KeepsUtf8(std::string_view utf8) {
     return true;
 }
 
+void HaengeUtf8An(std::string& out, char32_t codePoint) {
+    char bytes[4];
+    out.append(bytes, SchreibeUtf8(bytes, codePoint));
+}
+
 std::string CString::ToUtf8() const {
     // The length first, then the bytes in place: the text is not grown, nor appended to
     // character by character.

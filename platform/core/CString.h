@@ -71,3 +71,6 @@ private:
 // the same value, as the platform's own conversion does, so every byte survives a round trip.
 char32_t Cp1252ToUnicode(unsigned char byte);
 bool UnicodeToCp1252(char32_t codePoint, unsigned char& byte);
+
+// Appends the code point's UTF-8 bytes to out.
+void HaengeUtf8An(std::string& out, char32_t codePoint);

@@ -84,23 +84,6 @@ private:
         m_i += wort.size();
         return true;
     }
-    static void AlsUtf8(std::string& aus, unsigned long c) {
-        if (c < 0x80) {
-            aus += static_cast<char>(c);
-        } else if (c < 0x800) {
-            aus += static_cast<char>(0xC0 | (c >> 6));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            aus += static_cast<char>(0xE0 | (c >> 12));
-            aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            aus += static_cast<char>(0xF0 | (c >> 18));
-            aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            aus += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
     unsigned long Hex4() {
         unsigned long c = 0;
         const std::string_view ziffern = m_s.substr(m_i, 4);
@@ -142,7 +125,7 @@ private:
                         const unsigned long tief = Hex4();
                         z = 0x10000 + ((z - 0xD800) << 10) + (tief - 0xDC00);
                     }
-                    AlsUtf8(aus, z);
+                    HaengeUtf8An(aus, static_cast<char32_t>(z));
                     break;
                 }
                 default:
